@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds rekenbord with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test offscreen. A sanitizer report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DREKENBORD_SANITIZE=ON -DREKENBORD_TESTS=ON -DREKENBORD_TOOLS=ON >/dev/null
+cmake --build build/test -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+cd build/test
+ctest --output-on-failure -j"$(nproc)" "$@"

@@ -1,0 +1,265 @@
+#include "boards/frmkiesbasis.h"
+
+#include "common/fonts.h"
+#include "common/pictures.h"
+#include "common/program.h"
+#include "common/text.h"
+
+using namespace rb;
+
+REKENBORD_FORM(frmkiesbasis);
+
+namespace {
+
+struct ButtonPlace
+{
+    const char *name;
+    int left;
+    int top;
+    const char *target;
+};
+
+// The exercise buttons on their grid, in tab order. The last three are the
+// ways to the two hundred-field windows that no other button opens and to
+// the second board.
+const ButtonPlace kButtons[] = {
+    {"cmdgetalbeeld", 4800, 3840, "frmtot5"},
+    {"cmdsplits", 5880, 3840, "frmsplits"},
+    {"cmdsplitsmachine", 6960, 3840, "frmsplitsmachine"},
+    {"cmdweegschaal", 8040, 3840, "frmweegschaalgelijk"},
+    {"cmdbrug", 9120, 3840, "frmbrug"},
+    {"cmdbrugmin", 4800, 4560, "frmbrugmin"},
+    {"cmdgelijkplus", 5880, 4560, "frmplusgelijk"},
+    {"cmdgelijkmin", 6960, 4560, "frmmingelijk"},
+    {"cmdbrugplusschema", 8040, 4560, "frmbrugplus"},
+    {"cmdbrugminschema", 9120, 4560, "frmbrugminx"},
+    {"cmdtien", 3720, 5640, "frmtienen"},
+    {"cmdtienvergelijk", 4800, 5640, "frmtienenvergelijk"},
+    {"cmdTE", 5880, 5640, "frmeenentienen"},
+    {"cmdTEvergelijk", 6960, 5640, "frmeenentienenvergelijk"},
+    {"cmdleesgetal", 8040, 5640, "frmleesgetal"},
+    {"cmdtienbepaal", 9120, 5640, "frm100veldtiental"},
+    {"cmdgetalrij", 4800, 6360, "frmgetalrij"},
+    {"cmdgrootklein", 10200, 5640, "frmgrootklein"},
+    {"cmdgetalreeks", 5880, 6360, "frmgetalreeks"},
+    {"cmd100veld", 6960, 7080, "frmvoorna100"},
+    {"cmd100veldtel", 8040, 7080, "frm100veldtel"},
+    {"cmd100veldrijen", 9120, 7080, "Frm100veldrijen"},
+    {"cmd100veldtellen", 10200, 7080, "frmhonderdveldtel"},
+    {"cmd100plaats", 5880, 7080, "frm100veldplaats"},
+    {"cmdbrugdraad", 9120, 6360, "frmbrugdraad2b"},
+    {"cmdbrugdraadmin", 10200, 6360, "frmbrugdraad2minb"},
+    {"cmdautoteller", 4800, 7080, "frmautoteller2"},
+    {"cmdhakselaar", 6960, 6360, "frmhakselaar"},
+    {"cmdhakTE", 8040, 6360, "frmhakselaarTE"},
+    {"cmdweek", 3720, 7080, "frmtijdsdag"},
+    {"cmdmaalkluk", 10200, 3840, "frmsleepdag"},
+    {"cmddelen4", 10200, 4560, "frmsleepmaand"},
+    {"cmdgetalvoorna", 3720, 6360, "frmvoorna"},
+    {"cmd100zoek", 3720, 3840, "frm100veld"},
+    {"cmd100meermin", 3720, 4560, "frm100veldtellen"},
+    {"cmdbord2", 2040, 6705, "frmkiesbasis2"},
+};
+
+const QHash<QString, QStringList> &descriptions()
+{
+    static const QHash<QString, QStringList> table{
+    {"cmdgetalbeeld", {QStringLiteral("getallen vergelijken "), QString(), QStringLiteral(" meer, minder of gelijk "), QString(), QStringLiteral("je kiest tot 10 "), QStringLiteral(" klik op de pijl waar er meer (of evenveel) figuurtjes staan "), QStringLiteral(" orden alles in getalbeelden"), QStringLiteral(" tel en zet het juiste cijfer bij elk getalbeeld "), QStringLiteral(" klik op de auto als controle"), QStringLiteral(" je leert hoeveel meer of minder   ")}},
+    {"cmdsplits", {QStringLiteral(" splitsing memoriseren"), QString(), QStringLiteral(" kies een cijfer "), QString(), QStringLiteral("kijk naar de rode rand "), QStringLiteral(" zeg de splitsing hardop mee "), QStringLiteral(" kijk naar de rij rechts "), QStringLiteral(" leer de splitsingen van elk cijfer  "), QString(), QStringLiteral(" oefen de splitsing van elk cijfer ")}},
+    {"cmdsplitsmachine", {QStringLiteral(" splitsmachine "), QString(), QStringLiteral("kies een cijfer "), QStringLiteral(" typ het cijfer van het verborgen aantal "), QStringLiteral(" klik op de auto als controle "), QStringLiteral(" start opnieuw en oefen hetzelfde cijfer  "), QString(), QStringLiteral(" klik stop en kies een ander cijfer ")}},
+    {"cmdweegschaal", {QStringLiteral(" weegschaal gelijk maken"), QString(), QStringLiteral("kies een cijfer "), QStringLiteral(" kies een pijl waar je gelijk wilt maken "), QStringLiteral(" kies of je moet bijdoen of wegdoen"), QStringLiteral(" kies hoeveel er bij of weg moet "), QStringLiteral(" klik op = als controle"), QStringLiteral(" start opnieuw en oefen hetzelfde cijfer  "), QString(), QStringLiteral(" klik stop en kies een ander cijfer ")}},
+    {"cmdbrug", {QStringLiteral(" brug met + maken "), QString(), QStringLiteral("start en kies 2 cijfers "), QString(), QStringLiteral(" vul eerst het eerste cijfer aan tot 10 "), QStringLiteral(" een deel moet in een tweede 10"), QString(), QStringLiteral(" kijk en lees hoe de brug gemaakt wordt ")}},
+    {"cmdmaalkluk", {QString(), QString(), QStringLiteral("dagen van de week "), QString(), QStringLiteral(" rangschik de dagen")}},
+    {"cmdbrugmin", {QStringLiteral(" brug met - maken "), QString(), QStringLiteral("start en kies 2 cijfers "), QString(), QStringLiteral(" doe weg wat kan uit de tweede 10 "), QStringLiteral(" een deel moet nog uit de eerste 10"), QString(), QStringLiteral(" kijk en lees hoe de brug gemaakt wordt ")}},
+    {"cmdgelijkplus", {QStringLiteral(" gelijk maken door + "), QString(), QStringLiteral("start en maak de 2 getalbeelden "), QStringLiteral(" kijk welk getal kleinst is "), QStringLiteral(" klik op + en kies hoeveel je bij moet doen"), QString(), QStringLiteral(" je leert de som + en ziet ook -"), QString(), QStringLiteral(" klik stop of start nieuw ")}},
+    {"cmdgelijkmin", {QStringLiteral(" gelijk maken door - "), QString(), QStringLiteral("start en maak de 2 getalbeelden "), QStringLiteral(" kijk welk getal grootst is "), QStringLiteral(" klik op - en kies hoeveel je weg moet doen"), QString(), QStringLiteral(" je leert de som - en ziet ook + "), QString(), QStringLiteral(" klik stop of start nieuw ")}},
+    {"cmdbrugplusschema", {QStringLiteral(" schema van brug met +  "), QString(), QStringLiteral("rooster met rij bovenaan "), QString(), QStringLiteral(" doe bij met een klik op de rij rechts (+) "), QStringLiteral(" groen is geen brug, rood is brug"), QString(), QStringLiteral(" glijd over rode vakje en leer hoe de brug gemaakt wordt ")}},
+    {"cmdbrugminschema", {QStringLiteral(" schema van brug met -  "), QString(), QStringLiteral("rooster met rij bovenaan "), QString(), QStringLiteral(" doe weg met een klik op de rij rechts (-) "), QStringLiteral(" groen is geen brug, rood is brug"), QString(), QStringLiteral(" glijd over rode vakje en leer hoe de brug gemaakt wordt ")}},
+    {"cmddelen4", {QString(), QString(), QStringLiteral("maanden van het jaar "), QString(), QStringLiteral(" rangschik de maanden")}},
+    {"cmdtien", {QStringLiteral(" tientallen herkennen  "), QString(), QStringLiteral("klik en kijk hoeveel staafjes er zijn "), QString(), QStringLiteral(" klik nu het juiste tiental aan "), QStringLiteral(" rood bij een fout antwoord "), QString(), QStringLiteral(" je leert het juiste tiental gebruiken ")}},
+    {"cmdtienvergelijk", {QStringLiteral(" tientallen vergelijken  "), QString(), QStringLiteral("klik en kijk hoeveel staafjes er zijn "), QStringLiteral(" klik weer het juiste tiental aan "), QString(), QStringLiteral(" doe dat een tweede maal "), QString(), QStringLiteral(" klik > < = om de twee getallen te vergelijken "), QStringLiteral(" lees wat over de getallen verteld wordt")}},
+    {"cmdTE", {QStringLiteral(" getal TE opbouwen  "), QString(), QStringLiteral("klik en kijk hoeveel tientallen er zijn "), QStringLiteral(" klik hoeveel eenheden er onderaan zijn "), QString(), QStringLiteral(" groen bij een juist antwoord "), QStringLiteral(" rood bij een fout antwoord "), QString(), QStringLiteral(" je leest het getal ")}},
+    {"cmdTEvergelijk", {QStringLiteral(" TE vergelijken  "), QString(), QStringLiteral("maak een eerste getal "), QStringLiteral("typ het in en controleer "), QStringLiteral(" maak een tweede getal "), QStringLiteral("typ het in en controleer "), QString(), QStringLiteral(" klik > < = om de twee getallen te vergelijken "), QStringLiteral(" lees wat over de getallen verteld wordt")}},
+    {"cmdleesgetal", {QStringLiteral(" getal TE opbouwen  "), QString(), QStringLiteral("klik en lees het getal "), QStringLiteral(" typ het getal en controleer "), QString(), QStringLiteral(" maak 10 oefeningen "), QStringLiteral(" hoe meer juist, hoe mooier je blad "), QString(), QStringLiteral(" je schrijft eerst T en dan E ")}},
+    {"cmdtienbepaal", {QStringLiteral(" Plaats van een getal "), QString(), QStringLiteral("tussen welke tientallen ligt een getal"), QString(), QStringLiteral(" bij fout klik je op het vakje "), QStringLiteral(" controleer hoeveel op 10 je juist hebt "), QString(), QStringLiteral(" hoe meer juist ... hoe mooier de verrassing ")}},
+    {"cmdgrootklein", {QStringLiteral(" Getallen vergelijken "), QString(), QStringLiteral(" het kleinste getal links "), QStringLiteral(" het grootste getal rechts"), QString(), QStringLiteral(" bij fout klik je op het vakje "), QStringLiteral(" controleer hoeveel op 10 je juist hebt "), QString(), QStringLiteral(" hoe meer juist ... hoe mooier de verrassing ")}},
+    {"cmdgetalrij", {QStringLiteral(" Getalrij aanvullen "), QString(), QStringLiteral(" typ getal dat voor "), QStringLiteral(" en over een ander getal staat"), QString(), QStringLiteral(" bij fout klik je op het vakje "), QStringLiteral(" controleer hoeveel op 10 je juist hebt "), QString(), QStringLiteral(" hoe meer juist ... hoe mooier de verrassing ")}},
+    {"cmdgetalreeks", {QStringLiteral(" Getallenreeks aanvullen "), QString(), QStringLiteral(" getal op getallenas invullen "), QStringLiteral(" het grootste getal rechts"), QString(), QStringLiteral(" bij fout klik je op het vakje "), QStringLiteral(" controleer hoeveel op 9 je juist hebt "), QString(), QStringLiteral(" hoe meer juist ... hoe mooier de verrassing ")}},
+    {"cmdhakselaar", {QStringLiteral(" aftrekken van eenheden "), QString(), QStringLiteral("wissel een tiental "), QStringLiteral(" haksel een tiental  "), QString(), QStringLiteral(" trek af van de eenheden "), QStringLiteral(" vul de uitkomst in "), QString(), QStringLiteral(" controleer ")}},
+    {"cmdhakTE", {QStringLiteral(" aftrekken T - TE "), QString(), QStringLiteral("doe tientallen weg "), QStringLiteral("wissel een tiental "), QStringLiteral(" haksel een tiental  "), QString(), QStringLiteral(" trek af van de eenheden "), QStringLiteral(" vul de uitkomst in "), QString(), QStringLiteral(" controleer ")}},
+    {"cmdbrugdraad", {QString(), QString(), QStringLiteral(" schema van brug met +  "), QString(), QStringLiteral("vogel eerst naar tiental "), QString(), QStringLiteral(" dan pas verder "), QString(), QStringLiteral(" kijk hoe de bewerking gebeurt")}},
+    {"cmdbrugdraadmin", {QString(), QString(), QStringLiteral(" schema van brug met - "), QString(), QStringLiteral("vogel eerst naar tiental "), QString(), QStringLiteral(" dan pas verder "), QString(), QStringLiteral(" kijk hoe de bewerking gebeurt")}},
+    {"cmdweek", {QStringLiteral(" metend rekenen "), QString(), QStringLiteral("dagen van de week "), QString(), QStringLiteral(" overmorgen en morgen "), QStringLiteral(" eergisteren en gisteren "), QString(), QStringLiteral("tien oefeningen"), QString(), QStringLiteral(" hoe meer juist ... hoe mooier de verrassing ")}},
+    {"cmdautoteller", {QStringLiteral(" TE en TE  "), QString(), QStringLiteral(" optellen of aftrekken "), QStringLiteral(" kijk hoe de bewerking gebeurt"), QString(), QStringLiteral(" groen licht voor juist "), QString(), QStringLiteral(" rood licht voor fout")}},
+    {"cmd100plaats", {QStringLiteral(" honderdveld invullen "), QString(), QStringLiteral("plaats het cijfer op het veld "), QStringLiteral("klik op de juiste plaats "), QStringLiteral(" volg de kolom "), QStringLiteral("let op de rij"), QString(), QStringLiteral(" maak 10 oefeningen"), QString(), QStringLiteral(" hoe meer juist ... hoe mooier de verrassing ")}},
+    {"cmd100veld", {QStringLiteral(" honderdveld ontdekken "), QString(), QStringLiteral("lees in welke kolom je moet zoeken "), QStringLiteral("en klik op dat cijfer "), QStringLiteral(" lees in welke rij je moet zoeken "), QStringLiteral("en klik dat cijfer"), QString(), QStringLiteral(" klik op het getal in de kruising "), QString(), QStringLiteral(" lees wat er verteld wordt over dat getal ")}},
+    {"cmd100veldtel", {QStringLiteral(" op een honderdveld tellen "), QString(), QStringLiteral("hoe ver staan twee getallen van elkaar ? "), QStringLiteral(" ga volgens de pijlen van een getal "), QStringLiteral("naar het andere getal  "), QStringLiteral(" je ziet in het rode vakje "), QStringLiteral(" hoeveel je vooruit (+) of achteruit (-) gaat "), QStringLiteral(" klik op het tweede getal"), QString(), QStringLiteral(" je leest welke bewerking je uitvoert ")}},
+    {"cmd100veldrijen", {QStringLiteral(" een honderdveld invullen "), QString(), QStringLiteral("rond één getal andere getallen invullen "), QStringLiteral(" denk aan - 10 en + 10 "), QStringLiteral("denk aan - 1 en + 1  "), QString(), QStringLiteral(" bij fout klik je op het vakje "), QStringLiteral(" controleer hoeveel op 14 je juist hebt "), QString(), QStringLiteral(" hoe meer juist ... hoe mooier de verrassing ")}},
+    {"cmd100veldtellen", {QStringLiteral(" tellen op het honderdveld  "), QString(), QStringLiteral("meer of minder als een getal "), QStringLiteral(" klik op het 100-veld "), QStringLiteral("beweeg op en neer "), QString(), QStringLiteral(" beweeg links en rechts "), QStringLiteral(" maak 10 oefeningen "), QString(), QStringLiteral(" hoe meer juist ... hoe mooier de verrassing ")}},
+        {"cmdbord2", {QStringLiteral(" tweede keuzebord "), QString(), QStringLiteral(" vermenigvuldigen en delen "),
+                      QStringLiteral(" oefenreeksen met brug en TE "), QStringLiteral(" rekentrainer "), QString(),
+                      QStringLiteral(" klik en kies daar een oefening ")}},
+    };
+    return table;
+}
+
+QStringList generalLines(const QString &third)
+{
+    return {QString(), QString(), third, QString(), QStringLiteral(" de muis op een tekening plaatsen"),
+            QStringLiteral(" lees wat er geoefend wordt"), QString(),
+            QStringLiteral(" met een klik kun je dat deeltje inoefenen ")};
+}
+
+} // namespace
+
+const QStringList &frmkiesbasis::switchableNames()
+{
+    static const QStringList names{
+        "cmdgetalbeeld", "cmdsplits",        "cmdsplitsmachine", "cmdweegschaal",   "cmdbrug",
+        "cmdbrugmin",    "cmdbrugplusschema", "cmdbrugminschema", "cmdtien",         "cmdtienvergelijk",
+        "cmdTE",         "cmdTEvergelijk",   "cmdleesgetal",     "cmdtienbepaal",   "cmdgetalrij",
+        "cmdgrootklein", "cmd100plaats",     "cmd100veld",       "cmd100veldrijen", "cmd100veldtellen"};
+    return names;
+}
+
+const QList<QPair<QString, QString>> &frmkiesbasis::buttonTargets()
+{
+    static const QList<QPair<QString, QString>> targets = [] {
+        QList<QPair<QString, QString>> list;
+        for (const ButtonPlace &b : kButtons)
+            list.append({QString::fromLatin1(b.name), QString::fromLatin1(b.target)});
+        return list;
+    }();
+    return targets;
+}
+
+QString frmkiesbasis::description(const QString &button)
+{
+    QString key = button;
+    if (key == QLatin1String("cmd100zoek"))
+        key = QStringLiteral("cmd100veld"); // the text describes the column-and-row window
+    else if (key == QLatin1String("cmd100meermin"))
+        key = QStringLiteral("cmd100veldtellen"); // and this one the more-and-less window
+    const auto it = descriptions().constFind(key);
+    return it == descriptions().constEnd() ? QString() : lines(it.value());
+}
+
+QString frmkiesbasis::generalText(const QString &area)
+{
+    if (area == QLatin1String("lbleen"))
+        return lines(generalLines(QStringLiteral("herhalingen eerste leerjaar")));
+    if (area == QLatin1String("lbltwee"))
+        return lines(generalLines(QStringLiteral("nieuwe leerstof voor het tweede leerjaar")));
+    return lines(generalLines(QStringLiteral("oefeningen voor het tweede leerjaar")));
+}
+
+frmkiesbasis::frmkiesbasis() : Board(QStringLiteral("frmkiesbasis"))
+{
+    setCaption(QStringLiteral("KEUZEBORD"));
+    setBackColor(white());
+    setClientSize(11295, 7935);
+
+    // Pictures and labels, front first.
+    QList<Picture *> cyclePictures;
+    struct CyclePlace
+    {
+        const char *name;
+        int left, top, width, height;
+    };
+    const CyclePlace cyclePlaces[] = {{"imgmeisje", 240, 0, 3000, 6465},  {"imgwit", 120, 1080, 3180, 4125},
+                                      {"imgchinees", 240, 480, 2250, 5820}, {"imgkleur", 120, 960, 3750, 4155},
+                                      {"imgkleur2", 960, 1320, 1500, 4785}, {"imgkleur3", 120, 0, 3405, 6000}};
+    for (const CyclePlace &c : cyclePlaces) {
+        auto *p = make<Picture>(QString::fromLatin1(c.name), c.left, c.top, c.width, c.height);
+        p->setPicture(picture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)));
+        cyclePictures.append(p);
+    }
+    lblbord = make<Label>(QStringLiteral("lblbord"), 5880, 360, 4575, 3015);
+    lblbord->setBackColor(rgb(0, 128, 0));
+    lblbord->setForeColor(white());
+    lblbord->setFont(designFont(QStringLiteral("Arial"), 12));
+    lblbord->setAlignment(Qt::AlignHCenter);
+    imgbord = make<Picture>(QStringLiteral("imgbord"), 5520, 0, 5310, 3750);
+    imgbord->setPicture(picture(QStringLiteral("imgbord"), QStringLiteral("imgbord")));
+    Image2 = make<Picture>(QStringLiteral("Image2"), 2880, 6000, 480, 420);
+    Image2->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image2->setToolTip(QStringLiteral("Velmoran"));
+    lbleen = make<Label>(QStringLiteral("lbleen"), 3600, 3720, 7695, 1575);
+    lbleen->setBackColor(rgb(0, 192, 0));
+    lbltwee = make<Label>(QStringLiteral("lbltwee"), 3600, 5400, 7695, 2415);
+    lbltwee->setBackColor(rgb(0, 155, 0));
+    Shape2 = make<Shape>(QStringLiteral("Shape2"), 120, 6480, 3375, 1335);
+    Shape2->setFillColor(rgb(0, 192, 0));
+    Shape2->setBorderWidth(0);
+
+    // Push buttons.
+    cmdstop = make<Button>(QStringLiteral("cmdstop"), 360, 6600, 1215, 855);
+    cmdstop->setGraphical(true);
+    cmdstop->setBackColor(rgb(128, 0, 0));
+    cmdstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    cmdstop->setToolTip(QStringLiteral("STOP"));
+    connect(cmdstop, &Button::clicked, this, &frmkiesbasis::cmdstop_Click);
+
+    QWidget *previous = cmdstop;
+    for (const ButtonPlace &b : kButtons) {
+        const QString name = QString::fromLatin1(b.name);
+        const QString target = QString::fromLatin1(b.target);
+        auto *button = make<Button>(name, b.left, b.top, 975, 645);
+        button->setGraphical(true);
+        button->setPicture(picture(QStringLiteral("imgbordknop"), name));
+        m_buttons.insert(name, button);
+        if (name == QLatin1String("cmdbord2"))
+            connect(button, &Button::clicked, this, &frmkiesbasis::cmdbord2_Click);
+        else
+            connect(button, &Button::clicked, this, [this, target] { openoefening(target); });
+        const QString text = description(name);
+        if (!text.isEmpty())
+            describe(button, text);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    m_buttons.value(QStringLiteral("cmdweek"))->setToolTip(QStringLiteral("dagen"));
+
+    connect(lbleen, &Label::mouseMoved, this, [this] { lblbord->setCaption(generalText(QStringLiteral("lbleen"))); });
+    connect(lbltwee, &Label::mouseMoved, this, [this] { lblbord->setCaption(generalText(QStringLiteral("lbltwee"))); });
+
+    m_cycle = new PictureCycle(cyclePictures, this);
+}
+
+void frmkiesbasis::Form_Load()
+{
+    centreer();
+    toonknoppen();
+}
+
+void frmkiesbasis::Form_Activate()
+{
+    centreer();
+    toonknoppen();
+}
+
+void frmkiesbasis::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double)
+{
+    lblbord->setCaption(generalText(QStringLiteral("Form")));
+}
+
+void frmkiesbasis::verbergknoppen()
+{
+    for (const QString &name : switchableNames())
+        m_buttons.value(name)->setVisible(false);
+}
+
+void frmkiesbasis::toonknoppen()
+{
+    for (const QString &name : switchableNames())
+        m_buttons.value(name)->setVisible(true);
+}
+
+void frmkiesbasis::cmdstop_Click()
+{
+    program().showForm(QStringLiteral("frminfo"));
+    program().setMainEnabled(true);
+    hideForm();
+}
+
+void frmkiesbasis::cmdbord2_Click() { openoefening(QStringLiteral("frmkiesbasis2")); }

@@ -1,0 +1,187 @@
+#include "boards/frmkiesbasis2.h"
+
+#include "common/fonts.h"
+#include "common/pictures.h"
+#include "common/program.h"
+#include "common/text.h"
+
+using namespace rb;
+
+REKENBORD_FORM(frmkiesbasis2);
+
+namespace {
+
+struct ButtonPlace
+{
+    const char *name;
+    int left;
+    int top;
+    const char *target;
+};
+
+const ButtonPlace kButtons[] = {
+    {"cmdmaalplus", 3000, 5760, "frmmaalplus"},
+    {"cmdmaal", 4080, 5760, "frmmaalplus2"},
+    {"cmdmaalxp", 5160, 5760, "frmmaalplus2xp"},
+    {"cmdtafelsall", 6240, 5760, "frmmaalplusalles"},
+    {"cmdmaal4", 7320, 5760, "frmmaal4"},
+    {"cmdmaalkluk", 8400, 5760, "frmmaalkluk"},
+    {"cmdverdeel", 4080, 6960, "frmdelen"},
+    {"cmddelen4", 5160, 6960, "frmdelen4"},
+    {"cmdoefenbrugplus", 9840, 3960, "frmreeksbrugplus"},
+    {"cmdoefenbrugmin", 9840, 4880, "frmreeksbrugmin"},
+    {"cmdTEmeermin", 9840, 5800, "frmmeermin"},
+    {"cmdtrainer", 9840, 6960, "frmSplash"},
+};
+
+const QHash<QString, QStringList> &descriptions()
+{
+    static const QHash<QString, QStringList> table{
+    {"cmdmaalplus", {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" herhaalde optelling "), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" omzetten van + naar hoeveel keer x "), QStringLiteral(" volledig tafel op honderdveld "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
+    {"cmdmaal", {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" productgetallen leren per tafel  "), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" memoriseren  "), QStringLiteral(" volledig tafel op honderdveld "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
+    {"cmdmaalxp", {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" alleen productgetallen onthouden   "), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" je krijgt hulp via het ?  "), QStringLiteral(" alleen producten op 100veld "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
+    {"cmdtafelsall", {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" alle moeilijkheden   "), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" je krijgt hulp bij fout  "), QStringLiteral(" producten op 100veld aanklikken "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
+    {"cmdmaal4", {QStringLiteral(" De vermenigvuldiging inoefenen "), QString(), QStringLiteral(" automatiseren    "), QStringLiteral(" afzonderlijke maaltafels inoefenen  "), QString(), QStringLiteral(" alles door elkaar   "), QStringLiteral(" klik op het juiste cijfer   "), QString(), QStringLiteral(" maak 20 oefeningen  "), QStringLiteral(" hoe meer juist.. hoe mooier je blad")}},
+    {"cmdmaalkluk", {QStringLiteral(" Vermenigvuldiging  "), QString(), QStringLiteral(" automatiseren"), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" memoriseren ")}},
+    {"cmdverdeel", {QStringLiteral(" Leren delen "), QString(), QStringLiteral(" van wanorde naar orde   "), QStringLiteral(" in gelijke delen verdelen "), QString(), QStringLiteral(" je ziet het aantal groepjes  "), QStringLiteral(" klik op het juiste cijfer   "), QString(), QStringLiteral(" maak 20 oefeningen  "), QStringLiteral(" hoe meer juist.. hoe mooier je blad")}},
+    {"cmddelen4", {QStringLiteral(" De deling inoefenen "), QString(), QStringLiteral(" automatiseren    "), QStringLiteral(" afzonderlijke deeltafels inoefenen  "), QString(), QStringLiteral(" alles door elkaar   "), QStringLiteral(" klik op het juiste cijfer   "), QString(), QStringLiteral(" maak 20 oefeningen  "), QStringLiteral(" hoe meer juist.. hoe mooier je blad")}},
+    {"cmdoefenbrugplus", {QStringLiteral("oefenreeks "), QString(), QStringLiteral(" brugoefeningen met + "), QStringLiteral("voorbeeld: 8 + 6 = ?  "), QString(), QStringLiteral(" kijk of het wel om een brugoefening gaat "), QStringLiteral(" maak en controleer elke oefening"), QString(), QStringLiteral(" lees de opmerking na   ")}},
+    {"cmdoefenbrugmin", {QStringLiteral("oefenreeks "), QString(), QStringLiteral(" brugoefeningen met - "), QStringLiteral("voorbeeld: 13 - 6 = ?  "), QString(), QStringLiteral(" kijk of het wel om een brugoefening gaat "), QStringLiteral(" maak en controleer elke oefening"), QString(), QStringLiteral(" lees de opmerking na   ")}},
+    {"cmdTEmeermin", {QStringLiteral("oefenreeks "), QString(), QStringLiteral(" zoek zelf een passend getal "), QStringLiteral("een ander TE typen  "), QString(), QStringLiteral(" kijk of het groter of kleiner "), QStringLiteral("moet zijn dan het andere TE "), QStringLiteral(" maak en controleer elke oefening"), QString(), QStringLiteral(" lees de opmerking na   ")}},
+    {"cmdtrainer", {QStringLiteral("rekentrainer "), QString(), QStringLiteral(" alle oefeningen + "), QStringLiteral("alle oefeningen -  "), QString(), QStringLiteral(" hoeveel maak je er in één minuut? "), QStringLiteral(" soms krijg je hulp  "), QStringLiteral(" snel leren rekenen"), QString(), QStringLiteral(" automatiseren  ")}},
+    };
+    return table;
+}
+
+} // namespace
+
+const QStringList &frmkiesbasis2::switchableNames()
+{
+    static const QStringList names{"cmdmaalplus", "cmdmaal",          "cmdmaalxp",       "cmdtafelsall",
+                                   "cmdmaal4",    "cmdverdeel",       "cmddelen4",       "cmdoefenbrugplus",
+                                   "cmdoefenbrugmin", "cmdTEmeermin", "cmdtrainer"};
+    return names;
+}
+
+const QList<QPair<QString, QString>> &frmkiesbasis2::buttonTargets()
+{
+    static const QList<QPair<QString, QString>> targets = [] {
+        QList<QPair<QString, QString>> list;
+        for (const ButtonPlace &b : kButtons)
+            list.append({QString::fromLatin1(b.name), QString::fromLatin1(b.target)});
+        return list;
+    }();
+    return targets;
+}
+
+QString frmkiesbasis2::description(const QString &button)
+{
+    const auto it = descriptions().constFind(button);
+    return it == descriptions().constEnd() ? QString() : lines(it.value());
+}
+
+frmkiesbasis2::frmkiesbasis2() : Board(QStringLiteral("frmkiesbasis2"))
+{
+    setCaption(QStringLiteral("KEUZEBORD"));
+    setBackColor(white());
+    setClientSize(11175, 7935);
+
+    QList<Picture *> cyclePictures;
+    struct CyclePlace
+    {
+        const char *name;
+        int left, top, width, height;
+    };
+    const CyclePlace cyclePlaces[] = {{"imgmeisje", 0, 0, 3000, 6465},    {"imgwit", 120, 1320, 3180, 4125},
+                                      {"imgchinees", 360, 600, 2250, 5820}, {"imgkleur", 120, 1440, 3750, 4155},
+                                      {"imgkleur2", 720, 1200, 1500, 4785}, {"imgkleur3", 0, 0, 3405, 6000}};
+    for (const CyclePlace &c : cyclePlaces) {
+        auto *p = make<Picture>(QString::fromLatin1(c.name), c.left, c.top, c.width, c.height);
+        p->setPicture(picture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)));
+        cyclePictures.append(p);
+    }
+    lblbord = make<Label>(QStringLiteral("lblbord"), 5880, 360, 4575, 3015);
+    lblbord->setBackColor(rgb(0, 128, 0));
+    lblbord->setForeColor(white());
+    lblbord->setFont(designFont(QStringLiteral("Arial"), 12));
+    lblbord->setAlignment(Qt::AlignHCenter);
+    imgbord = make<Picture>(QStringLiteral("imgbord"), 5520, 0, 5310, 3750);
+    imgbord->setPicture(picture(QStringLiteral("imgbord"), QStringLiteral("imgbord")));
+    Image2 = make<Picture>(QStringLiteral("Image2"), 2040, 6240, 480, 420);
+    Image2->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image2->setToolTip(QStringLiteral("Velmoran"));
+    struct ShapePlace
+    {
+        const char *name;
+        int left, top, width, height;
+    };
+    const ShapePlace shapes[] = {{"Shape1", 9600, 3840, 1455, 3975},
+                                 {"Shape2", 2760, 6720, 6735, 1095},
+                                 {"Shape3", 120, 6720, 2535, 1095},
+                                 {"Shape4", 2760, 5520, 6735, 1095},
+                                 {"Shape5", 3960, 4320, 5535, 1095}};
+    for (const ShapePlace &s : shapes) {
+        auto *shape = make<Shape>(QString::fromLatin1(s.name), s.left, s.top, s.width, s.height);
+        shape->setFillColor(rgb(0, 192, 0));
+        shape->setBorderWidth(0);
+    }
+
+    cmdstop = make<Button>(QStringLiteral("cmdstop"), 720, 6960, 1215, 735);
+    cmdstop->setGraphical(true);
+    cmdstop->setBackColor(rgb(128, 0, 0));
+    cmdstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    cmdstop->setToolTip(QStringLiteral("STOP"));
+    connect(cmdstop, &Button::clicked, this, &frmkiesbasis2::cmdstop_Click);
+
+    QWidget *previous = cmdstop;
+    for (const ButtonPlace &b : kButtons) {
+        const QString name = QString::fromLatin1(b.name);
+        const QString target = QString::fromLatin1(b.target);
+        auto *button = make<Button>(name, b.left, b.top, 975, 645);
+        button->setGraphical(true);
+        button->setPicture(picture(QStringLiteral("imgbordknop"), name));
+        m_buttons.insert(name, button);
+        connect(button, &Button::clicked, this, [this, target] { openoefening(target); });
+        describe(button, description(name));
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+
+    m_cycle = new PictureCycle(cyclePictures, this);
+}
+
+void frmkiesbasis2::Form_Load()
+{
+    centreer();
+    toonknoppen();
+}
+
+void frmkiesbasis2::Form_Activate()
+{
+    centreer();
+    toonknoppen();
+}
+
+void frmkiesbasis2::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double)
+{
+    lblbord->setCaption(QString());
+}
+
+void frmkiesbasis2::verbergknoppen()
+{
+    for (const QString &name : switchableNames())
+        m_buttons.value(name)->setEnabled(false);
+}
+
+void frmkiesbasis2::toonknoppen()
+{
+    for (const QString &name : switchableNames())
+        m_buttons.value(name)->setEnabled(true);
+}
+
+void frmkiesbasis2::cmdstop_Click()
+{
+    program().showForm(QStringLiteral("frmkiesbasis"));
+    program().setMainEnabled(false);
+    hideForm();
+}

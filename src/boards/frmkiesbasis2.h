@@ -1,0 +1,41 @@
+#pragma once
+// The second choice board: multiplication and division, the bridge series,
+// the tens-and-units more-or-less series and the way into the one-minute
+// drills. Its STOP goes back to the first board.
+
+#include "common/board.h"
+
+#include <QHash>
+
+class frmkiesbasis2 : public rb::Board
+{
+    Q_OBJECT
+public:
+    frmkiesbasis2();
+
+    // The eleven buttons that are disabled while the board is left.
+    static const QStringList &switchableNames();
+    static const QList<QPair<QString, QString>> &buttonTargets();
+    static QString description(const QString &button);
+
+    void verbergknoppen() override;
+    void toonknoppen() override;
+
+    rb::Button *button(const QString &name) const { return m_buttons.value(name); }
+    rb::PictureCycle *cycle() const { return m_cycle; }
+
+    rb::Button *cmdstop = nullptr;
+    rb::Picture *imgbord = nullptr;
+    rb::Picture *Image2 = nullptr;
+
+    void cmdstop_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double) override;
+
+private:
+    QHash<QString, rb::Button *> m_buttons;
+    rb::PictureCycle *m_cycle = nullptr;
+};

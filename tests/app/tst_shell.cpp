@@ -1,0 +1,220 @@
+// Start-up, the introduction panel, the main window's menu, window
+// placement and the closing screen, tick by tick.
+
+#include "app/MDIForm2.h"
+#include "app/frminfo.h"
+#include "common/numbers.h"
+#include "common/pictures.h"
+#include "support/harness.h"
+
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+
+using namespace rbtest;
+
+namespace {
+
+// A window larger than any screen, to see where centreer puts it.
+class BigForm : public rb::Form
+{
+public:
+    explicit BigForm(Kind kind) : rb::Form(QStringLiteral("BigForm"), kind) { setClientSize(30000, 24000); }
+};
+
+QSize screenTw()
+{
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    return QSize(s.width() * 15, s.height() * 15);
+}
+
+frminfo *openClosingScreen(ProgramFixture &f)
+{
+    rb::Form &board = f.openFirstBoard();
+    click(ctl(&board, "cmdstop"));
+    return static_cast<frminfo *>(f.program().existing("frminfo"));
+}
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startState()
+    {
+        ProgramFixture f;
+        auto *main = f.program().mainWindowAs<MDIForm2>();
+        QVERIFY(main);
+        QCOMPARE(main->windowTitle(), QStringLiteral(" Alle kinderen moeten alle kansen krijgen."));
+        QVERIFY(main->windowState() & Qt::WindowMaximized);
+        QVERIFY(main->isEnabled());
+        QCOMPARE(main->aftrek->title(), QStringLiteral("OPENEN "));
+        QCOMPARE(main->aftrek2->text(), QStringLiteral("&Basis"));
+        QCOMPARE(main->aftrek2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(main->innerArea()->palette().color(QPalette::Window), QColor(234, 226, 138));
+        QVERIFY(!main->windowIcon().isNull());
+
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmmecenaat1"});
+        QVERIFY(!f.program().existing("frminfo")); // the closing screen is not loaded
+        rb::Form *intro = f.program().existing("frmmecenaat1");
+        QCOMPARE(intro->parentWidget(), main->innerArea());
+        QCOMPARE(intro->size(), QSize(744, 448));
+        QCOMPARE(intro->focusWidget(), ctl(intro, "cmdkombinnen"));
+        QCOMPARE(ctl<rb::Button>(intro, "cmdkombinnen")->caption(), QStringLiteral("Klik hier en start !"));
+        QCOMPARE(ctl<rb::Label>(intro, "Label11")->caption(),
+                 QStringLiteral("Educatieve software voor de  basisschool."));
+        QVERIFY(ctl(intro, "Frame1(1)")->isVisible());
+        // Centred against the screen, counted from the inner area.
+        QCOMPARE(intro->leftTw(), qRound((screenTw().width() - 11160) / 2.0 / 15) * 15.0);
+        QCOMPARE(intro->topTw(), qRound((screenTw().height() - 6720) / 2.0 / 15) * 15.0);
+    }
+
+    void enterOrSpaceOnTheIntroductionOpensTheBoard_data()
+    {
+        QTest::addColumn<int>("keyCode");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+    void enterOrSpaceOnTheIntroductionOpensTheBoard()
+    {
+        QFETCH(int, keyCode);
+        ProgramFixture f;
+        rb::Form *intro = f.program().existing("frmmecenaat1");
+        key(intro->focusWidget(), Qt::Key(keyCode));
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis"});
+        QVERIFY(!f.program().mainEnabled());
+        QVERIFY(!intro->isEnabled() || !intro->isVisible());
+    }
+
+    void menuItemOpensTheBoardOnceTheMainWindowIsEnabled()
+    {
+        ProgramFixture f;
+        auto *main = f.program().mainWindowAs<MDIForm2>();
+        main->aftrek2->trigger();
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis"});
+        QVERIFY(!main->isEnabled());
+        // While disabled, the shortcut does nothing.
+        rb::Form *board = f.program().existing("frmkiesbasis");
+        click(ctl(board, "cmdbord2"));
+        QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis2"});
+    }
+
+    void centreerPlacesLargeWindowsAtNegativePositions_data()
+    {
+        QTest::addColumn<bool>("child");
+        QTest::newRow("top-level") << false;
+        QTest::newRow("child of the main window") << true;
+    }
+    void centreerPlacesLargeWindowsAtNegativePositions()
+    {
+        QFETCH(bool, child);
+        ProgramFixture f;
+        BigForm big(child ? rb::Form::Kind::Child : rb::Form::Kind::TopLevel);
+        big.centreer();
+        QCOMPARE(big.leftTw(), (screenTw().width() - 30000) / 2.0);
+        QCOMPARE(big.topTw(), (screenTw().height() - 24000) / 2.0);
+        QVERIFY(big.leftTw() < 0 && big.topTw() < 0);
+    }
+
+    void stopShowsTheClosingScreen()
+    {
+        ProgramFixture f;
+        frminfo *info = openClosingScreen(f);
+        QVERIFY(info);
+        QCOMPARE(visibleForms(f.program()), QStringList{"frminfo"});
+        QVERIFY(f.program().mainEnabled());
+        QCOMPARE(info->parentWidget(), f.program().mainWindow()->innerArea());
+        QCOMPARE(info->teller, 0);
+        QVERIFY(info->Timer1->isEnabled());
+        QCOMPARE(info->Timer1->interval(), 75);
+        QCOMPARE(info->ProgressBar1->minimum(), 0);
+        QCOMPARE(info->ProgressBar1->maximum(), 150);
+        QCOMPARE(info->ProgressBar1->value(), 0);
+        QCOMPARE(info->ProgressBar1->parentWidget(), info->StatusBar1);
+        QCOMPARE(info->ProgressBar1->geometry(), info->StatusBar1->partRect(1));
+        QVERIFY(info->ProgressBar1->isVisible());
+        QCOMPARE(info->StatusBar1->panelText(1), QStringLiteral("Velmoran,educatieve software voor de basisschool"));
+        QVERIFY(!info->lblgeld->caption().isEmpty());
+        QCOMPARE(info->lblmemo->caption(), QStringLiteral("Voor jou gemaakt door "));
+        QCOMPARE(info->lblmening->caption(), QStringLiteral("software om te trainen"));
+        QCOMPARE(info->lblinstituut->caption(), QStringLiteral("Velmoran"));
+    }
+
+    void closingScreenTickByTick()
+    {
+        ProgramFixture f;
+        frminfo *info = openClosingScreen(f);
+        info->Timer1->setEnabled(false); // the test makes the ticks
+        const QString text = QStringLiteral("Velmoran,educatieve software voor de basisschool");
+        const int blank = QFontMetrics(info->font()).horizontalAdvance(QLatin1Char(' ')) * 15;
+        const int n = int(rb::num::roundHalfEven(2000.0 / blank));
+        QVERIFY(n > 10);
+        const QString padded = QString(n, QLatin1Char(' ')) + text;
+
+        QString expected = padded;
+        for (int tick = 1; tick <= 150; ++tick) {
+            expected = expected.isEmpty() ? padded : expected.mid(1);
+            info->Timer1->tick();
+            QCOMPARE(info->StatusBar1->panelText(1), expected);
+            QCOMPARE(info->ProgressBar1->value(), tick);
+            QCOMPARE(info->teller, tick);
+            QVERIFY(!f.ended());
+            if (tick == 1)
+                QCOMPARE(expected, QString(n - 1, QLatin1Char(' ')) + text);
+        }
+        QVERIFY(padded.size() < 149); // the text wrapped round within the count
+        info->Timer1->tick();
+        QCOMPARE(f.endCount(), 1);
+        QVERIFY(!info->isVisible());
+        QVERIFY(!info->Timer1->isEnabled());
+        QCOMPARE(info->ProgressBar1->parentWidget(), info);
+        QVERIFY(!info->ProgressBar1->isVisibleTo(info));
+        QCOMPARE(info->ProgressBar1->value(), 150);
+        QVERIFY(f.program().hasEnded());
+    }
+
+    void menuDuringTheCountStillEndsTheProgram()
+    {
+        ProgramFixture f;
+        frminfo *info = openClosingScreen(f);
+        info->Timer1->setEnabled(false);
+        for (int i = 0; i < 40; ++i)
+            info->Timer1->tick();
+        auto *main = f.program().mainWindowAs<MDIForm2>();
+        main->aftrek2->trigger();
+        QVERIFY(f.program().existing("frmkiesbasis")->isVisible());
+        QVERIFY(!main->isEnabled());
+        for (int i = 40; i < 151; ++i)
+            info->Timer1->tick();
+        QCOMPARE(f.endCount(), 1);
+        QVERIFY(!f.program().existing("frmkiesbasis")->isVisible());
+    }
+
+    void realTimerEndsTheProgramAfterAboutElevenSeconds()
+    {
+        ProgramFixture f;
+        frminfo *info = openClosingScreen(f);
+        QTRY_VERIFY_WITH_TIMEOUT(info->teller >= 3, 2000);
+        QVERIFY(!f.ended());
+    }
+
+    void everyPictureAWindowNamesExists()
+    {
+        ProgramFixture f;
+        for (const QString &name : rb::Program::formNames())
+            QVERIFY2(f.program().form(name), qPrintable(name));
+        QCOMPARE(rb::missingPictures(), QStringList());
+    }
+
+    void closingTheMainWindowEndsTheProgram()
+    {
+        ProgramFixture f;
+        f.program().mainWindow()->close();
+        QCOMPARE(f.endCount(), 1);
+    }
+};
+
+REKENBORD_TEST_MAIN(TestShell)
+#include "tst_shell.moc"

@@ -1,0 +1,92 @@
+// The random source and the interval timer that every exercise relies on.
+
+#include "common/random.h"
+#include "common/timer.h"
+#include "support/harness.h"
+
+#include <QSet>
+
+class TestRandomTimer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scriptedDrawsComeInOrder()
+    {
+        auto previous = rb::rnd::install(std::make_unique<rb::ScriptedRandom>(QList<double>{0.1, 0.95, 0.0}, 0.5));
+        QCOMPARE(rb::rnd::range(10, 1), 2);  // floor(10 * 0.1 + 1)
+        QCOMPARE(rb::rnd::range(10, 1), 10); // floor(10 * 0.95 + 1)
+        QCOMPARE(rb::rnd::rounded(10), 0);
+        QCOMPARE(rb::rnd::rounded(10), 5); // the fallback
+        rb::rnd::install(std::move(previous));
+    }
+
+    void forRangeHitsTheWantedValue()
+    {
+        for (int count : {1, 2, 9, 10, 90})
+            for (int low : {-5, 0, 1, 10})
+                for (int wanted = low; wanted < low + count; ++wanted) {
+                    auto previous = rb::rnd::install(
+                        std::make_unique<rb::ScriptedRandom>(QList<double>{rb::rnd::forRange(wanted, count, low)}));
+                    QCOMPARE(rb::rnd::range(count, low), wanted);
+                    rb::rnd::install(std::move(previous));
+                }
+    }
+
+    void scriptKeepsValuesInRange()
+    {
+        rb::ScriptedRandom s({-1.0, 1.0, 2.0});
+        for (int i = 0; i < 3; ++i) {
+            const double v = s.next();
+            QVERIFY(v >= 0.0 && v < 1.0);
+        }
+    }
+
+    void entropySourceIsUniformAndDoesNotRepeatAfterRandomize()
+    {
+        rb::rnd::install(nullptr);
+        QSet<double> seen;
+        for (int i = 0; i < 1000; ++i) {
+            rb::rnd::randomize();
+            const double v = rb::rnd::value();
+            QVERIFY(v >= 0.0 && v < 1.0);
+            seen.insert(v);
+        }
+        QCOMPARE(seen.size(), 1000);
+    }
+
+    void switchingOnARunningTimerDoesNotRestartIt()
+    {
+        QObject owner;
+        rb::Timer t(QStringLiteral("tmr"), 200, &owner);
+        int ticks = 0;
+        connect(&t, &rb::Timer::timeout, [&] { ++ticks; });
+        QElapsedTimer clock;
+        clock.start();
+        t.setEnabled(true);
+        QTest::qWait(120);
+        t.setEnabled(true); // must not push the first tick back
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 1000);
+        QVERIFY2(clock.elapsed() < 300, "the timer was restarted");
+        t.setEnabled(false);
+        const int after = ticks;
+        QTest::qWait(300);
+        QCOMPARE(ticks, after);
+    }
+
+    void stopAllStopsForGood()
+    {
+        QObject owner;
+        rb::Timer t(QStringLiteral("tmr"), 10, &owner);
+        t.setEnabled(true);
+        rb::Timer::stopAll();
+        QVERIFY(!t.isEnabled());
+        t.setEnabled(true);
+        QVERIFY(!t.isEnabled());
+        rb::Timer::allowAgain();
+        t.setEnabled(true);
+        QVERIFY(t.isEnabled());
+    }
+};
+
+REKENBORD_TEST_MAIN(TestRandomTimer)
+#include "tst_random_timer.moc"

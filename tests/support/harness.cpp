@@ -1,0 +1,81 @@
+#include "support/harness.h"
+
+#include <QMouseEvent>
+
+namespace rbtest {
+
+void prepareApplication()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    rb::installFonts();
+    QApplication::setFont(rb::defaultFont());
+}
+
+ProgramFixture::ProgramFixture()
+{
+    m_program = std::make_unique<rb::Program>();
+    m_program->setEndHook([this] { ++m_endCount; });
+    m_program->start();
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    m_program.reset();
+    if (m_previousRandom)
+        rb::rnd::install(std::move(m_previousRandom));
+}
+
+rb::ScriptedRandom &ProgramFixture::script(QList<double> values, double fallback)
+{
+    auto s = std::make_unique<rb::ScriptedRandom>(std::move(values), fallback);
+    m_script = s.get();
+    auto previous = rb::rnd::install(std::move(s));
+    if (!m_previousRandom)
+        m_previousRandom = std::move(previous);
+    return *m_script;
+}
+
+rb::Form &ProgramFixture::openFirstBoard()
+{
+    rb::Form *intro = m_program->form(QStringLiteral("frmmecenaat1"));
+    click(ctl(intro, QStringLiteral("cmdkombinnen")));
+    return *m_program->form(QStringLiteral("frmkiesbasis"));
+}
+
+void click(QWidget *w)
+{
+    QVERIFY2(w, "no control to click");
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void hover(QWidget *w, QPoint at)
+{
+    QVERIFY2(w, "no control to hover");
+    // Route the move as the toolkit does: to whatever lies at that point of
+    // the window (shapes and lines let it through).
+    QWidget *window = w->window();
+    const QPoint inWindow = w->mapTo(window, at.x() < 0 ? w->rect().center() : at);
+    QWidget *target = window->childAt(inWindow);
+    if (!target)
+        target = window;
+    const QPoint p = target->mapFrom(window, inWindow);
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), target->mapToGlobal(QPointF(p)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
+
+void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w, k, m); }
+
+QStringList visibleForms(rb::Program &p)
+{
+    QStringList names;
+    for (rb::Form *f : p.forms())
+        if (f->isVisible())
+            names.append(f->formName());
+    names.sort();
+    return names;
+}
+
+} // namespace rbtest

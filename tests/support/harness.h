@@ -1,0 +1,75 @@
+#pragma once
+// Test support: a whole program in the test process, with the end of the
+// program observed instead of leaving the process, scripted random draws,
+// and helpers that drive the real windows as a child would.
+
+#include "common/fonts.h"
+#include "common/program.h"
+#include "common/random.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <memory>
+
+namespace rbtest {
+
+// Sets up the application the way main() does.
+void prepareApplication();
+
+// A running program for one test. Ends with the test.
+class ProgramFixture
+{
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+
+    rb::Program &program() { return *m_program; }
+    bool ended() const { return m_endCount > 0; }
+    int endCount() const { return m_endCount; }
+
+    // Replaces the random source with a script; returns it for further pushes.
+    rb::ScriptedRandom &script(QList<double> values = {}, double fallback = 0.0);
+
+    // Goes from the introduction to the first board.
+    rb::Form &openFirstBoard();
+
+private:
+    std::unique_ptr<rb::Program> m_program;
+    std::unique_ptr<rb::RandomSource> m_previousRandom;
+    rb::ScriptedRandom *m_script = nullptr;
+    int m_endCount = 0;
+};
+
+// The control named `name` ("lblbord", "Image1(1)") of a window.
+template <class T = QWidget>
+T *ctl(QWidget *window, const QString &name)
+{
+    T *w = window->findChild<T *>(name);
+    if (!w)
+        qWarning("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
+    return w;
+}
+
+// A left click in the middle of a control (press and release).
+void click(QWidget *w);
+// Moves the pointer over a point of a control (its middle, or `at` in pixels
+// within it); the move goes to whatever the child would hit there.
+void hover(QWidget *w, QPoint at = QPoint(-1, -1));
+// Types text into a control that has the keyboard focus or into w.
+void type(QWidget *w, const QString &text);
+void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+
+// The visible windows of the program (top-level forms and child forms).
+QStringList visibleForms(rb::Program &p);
+
+} // namespace rbtest
+
+#define REKENBORD_TEST_MAIN(TestClass)                 \
+    int main(int argc, char *argv[])                   \
+    {                                                  \
+        QApplication app(argc, argv);                  \
+        rbtest::prepareApplication();                  \
+        TestClass tc;                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                     \
+        return QTest::qExec(&tc, argc, argv);          \
+    }

@@ -1,0 +1,40 @@
+// Pictures drawn with QPainter. To add one: write a function with the
+// SceneFunction signature in a scene_*.cpp file, declare it below and add it
+// to the table in scenes.cpp.
+#pragma once
+
+#include "manifest.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+using SceneFunction = QImage (*)(QSize size, const Args &args);
+
+QImage renderScene(const Entry &entry);
+
+// The scenes.
+QImage sceneBadge(QSize size, const Args &args);
+QImage sceneChalkboard(QSize size, const Args &args);
+QImage sceneStopSign(QSize size, const Args &args);
+QImage sceneVelm(QSize size, const Args &args);
+
+// Helpers for scenes.
+
+// A painter on `img` with antialiasing on.
+void beginPainting(QPainter &p, QImage &img);
+
+// Draws emoji art (see emojiArt) scaled to fit `area`, centred, landing on
+// whole pixels so small pictures stay sharp.
+void drawEmoji(QPainter &p, const QImage &art, const QRectF &area);
+
+// Tiny deterministic random numbers (same picture on every machine).
+class Dice {
+public:
+    explicit Dice(quint32 seed) : m_state(seed ? seed : 1) {}
+    double next(); // [0, 1)
+    double range(double lo, double hi) { return lo + (hi - lo) * next(); }
+
+private:
+    quint32 m_state;
+};
