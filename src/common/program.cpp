@@ -3,6 +3,8 @@
 #include "common/timer.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace rb {
 
@@ -71,6 +73,9 @@ void Program::start()
     if (m_main || !mainFactory())
         return;
     m_main = mainFactory()();
+    // Fill the screen even where no window manager maximises windows.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_main->setGeometry(screen->availableGeometry());
     m_main->showMaximized();
     m_main->MDIForm_Load();
 }
