@@ -13,7 +13,7 @@ QStringList pendingWindows()
         "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmtienen", "frmtienenvergelijk", "frmeenentienen", "frmeenentienenvergelijk", "frmleesgetal",
-        "frm100veldtiental", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
+        "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
         "frmhakselaar", "frmhakselaarTE", "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
         "frmautoteller2", "frm100veldplaats", "frmvoorna100", "Frm100veldrijen",
         "frmhonderdveldtel", "frm100veldtellen",
