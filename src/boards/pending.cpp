@@ -13,10 +13,10 @@ QStringList pendingWindows()
         "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmtienen", "frmtienenvergelijk", "frmeenentienen", "frmeenentienenvergelijk", "frmleesgetal",
-        "frm100veldtiental", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
+        "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
         "frmhakselaar", "frmhakselaarTE", "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
-        "frmautoteller2", "frm100veldplaats", "frmvoorna100", "frm100veldtel", "Frm100veldrijen",
-        "frmhonderdveldtel", "frm100veld", "frm100veldtellen",
+        "frmautoteller2", "frmvoorna100", "Frm100veldrijen",
+        "frmhonderdveldtel", "frm100veldtellen",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
         "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",

@@ -299,6 +299,12 @@ void Frame::setCaption(const QString &caption)
     update();
 }
 
+void Frame::setForeColor(const QColor &c)
+{
+    m_fore = c;
+    update();
+}
+
 void Frame::setBorder(bool border)
 {
     m_border = border;
@@ -323,7 +329,7 @@ void Frame::paintEvent(QPaintEvent *)
         const QString text = Label::displayText(m_caption);
         const QRect tr(8, 0, fm.horizontalAdvance(text) + 4, fm.height());
         p.fillRect(tr, m_back);
-        p.setPen(QColor(0, 0, 0));
+        p.setPen(m_fore);
         p.setFont(font());
         p.drawText(tr, Qt::AlignCenter, text);
     }

@@ -135,6 +135,9 @@ public:
     QColor backColor() const { return m_back; }
     void setCaption(const QString &caption);
     QString caption() const { return m_caption; }
+    // The colour of the caption.
+    void setForeColor(const QColor &c);
+    QColor foreColor() const { return m_fore; }
     void setBorder(bool border);
 
 protected:
@@ -142,6 +145,7 @@ protected:
 
 private:
     QColor m_back{240, 240, 240};
+    QColor m_fore{0, 0, 0};
     QString m_caption;
     bool m_border = true;
 };

@@ -14,6 +14,8 @@ struct SceneInfo {
 const SceneInfo kScenes[] = {
     {"badge", sceneBadge},
     {"chalkboard", sceneChalkboard},
+    {"field", sceneField},
+    {"shuttle", sceneShuttle},
     {"stopsign", sceneStopSign},
     {"velm", sceneVelm},
 };

@@ -16,6 +16,8 @@ QImage renderScene(const Entry &entry);
 // The scenes.
 QImage sceneBadge(QSize size, const Args &args);
 QImage sceneChalkboard(QSize size, const Args &args);
+QImage sceneField(QSize size, const Args &args);
+QImage sceneShuttle(QSize size, const Args &args);
 QImage sceneStopSign(QSize size, const Args &args);
 QImage sceneVelm(QSize size, const Args &args);
 
