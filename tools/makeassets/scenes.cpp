@@ -16,6 +16,8 @@ const SceneInfo kScenes[] = {
     {"chalkboard", sceneChalkboard},
     {"stopsign", sceneStopSign},
     {"velm", sceneVelm},
+    {"pointer", scenePointer},
+    {"shuttle", sceneShuttle},
 };
 
 } // namespace

@@ -18,6 +18,8 @@ QImage sceneBadge(QSize size, const Args &args);
 QImage sceneChalkboard(QSize size, const Args &args);
 QImage sceneStopSign(QSize size, const Args &args);
 QImage sceneVelm(QSize size, const Args &args);
+QImage scenePointer(QSize size, const Args &args);
+QImage sceneShuttle(QSize size, const Args &args);
 
 // Helpers for scenes.
 
