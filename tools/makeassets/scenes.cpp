@@ -18,6 +18,7 @@ const SceneInfo kScenes[] = {
     {"velm", sceneVelm},
     {"pointer", scenePointer},
     {"shuttle", sceneShuttle},
+    {"childrow", sceneChildRow},
 };
 
 } // namespace

@@ -20,6 +20,7 @@ QImage sceneStopSign(QSize size, const Args &args);
 QImage sceneVelm(QSize size, const Args &args);
 QImage scenePointer(QSize size, const Args &args);
 QImage sceneShuttle(QSize size, const Args &args);
+QImage sceneChildRow(QSize size, const Args &args);
 
 // Helpers for scenes.
 
