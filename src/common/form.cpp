@@ -57,6 +57,8 @@ void Form::showForm()
         if (windowHandle() && mainHandle && windowHandle()->transientParent() != mainHandle)
             windowHandle()->setTransientParent(mainHandle);
     }
+    if (!m_shownOnce && m_startCentred)
+        centreer();
     QWidget::show();
     raise();
     if (m_kind == Kind::TopLevel)

@@ -52,6 +52,9 @@ public:
     // Places the window in the middle of the screen; a window larger than the
     // screen gets a negative position.
     void centreer();
+    // The design asks the toolkit for the middle of the screen at the first
+    // showing; later showings find the window where it was left.
+    void setStartCentred(bool on) { m_startCentred = on; }
 
     // The window's position (outer frame, twips): for a child window counted
     // from the main window's inner area, otherwise from the screen.
@@ -122,6 +125,7 @@ private:
     bool m_loaded = false;
     bool m_stacked = false;
     bool m_shownOnce = false;
+    bool m_startCentred = false;
     QColor m_back{240, 240, 240};
 };
 

@@ -18,6 +18,8 @@ const SceneInfo kScenes[] = {
     {"shuttle", sceneShuttle},
     {"stopsign", sceneStopSign},
     {"velm", sceneVelm},
+    {"pointer", scenePointer},
+    {"childrow", sceneChildRow},
 };
 
 } // namespace

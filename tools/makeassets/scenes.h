@@ -20,6 +20,8 @@ QImage sceneField(QSize size, const Args &args);
 QImage sceneShuttle(QSize size, const Args &args);
 QImage sceneStopSign(QSize size, const Args &args);
 QImage sceneVelm(QSize size, const Args &args);
+QImage scenePointer(QSize size, const Args &args);
+QImage sceneChildRow(QSize size, const Args &args);
 
 // Helpers for scenes.
 
