@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(x.bars(), column(6));
     }
 
-    // What the child reads after the right judgements the spec works out.
+    // What the child reads after a right judgement, for pairs worth a look.
     void explanations_data()
     {
         QTest::addColumn<int>("chosen");
