@@ -12,8 +12,7 @@ QStringList pendingWindows()
         // First board
         "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
-        "frmtienenvergelijk", "frmeenentienen", "frmeenentienenvergelijk", "frmleesgetal", "frmgrootklein",
-        "frmvoorna", "frmgetalrij", "frmgetalreeks",
+        "frmeenentienen", "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
         "frmhakselaar", "frmhakselaarTE", "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
         "frmautoteller2", "frmvoorna100", "Frm100veldrijen",
         "frmhonderdveldtel", "frm100veldtellen",

@@ -444,6 +444,9 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     setMouseTracking(true);
     setFrame(true);
+    // A disabled box is a display: it keeps the colours of an enabled one.
+    setBackColor(palette().color(QPalette::Active, QPalette::Base));
+    setForeColor(palette().color(QPalette::Active, QPalette::Text));
 }
 
 void TextBox::setBackColor(const QColor &c)

@@ -1,0 +1,427 @@
+#include "exercises/compare100/frmeenentienenvergelijk.h"
+
+#include "common/fonts.h"
+#include "common/numbers.h"
+#include "common/pictures.h"
+#include "common/program.h"
+#include "common/random.h"
+#include "common/series.h"
+#include "common/tens.h"
+
+using namespace rb;
+using rb::compare::Relation;
+
+REKENBORD_FORM(frmeenentienenvergelijk);
+
+namespace {
+
+const QColor kBox = bgr(0x0080C0FF);        // light orange
+const QColor kLightGreen = bgr(0x00C0FFC0); // the second number's boxes as designed
+const QColor kWrong = bgr(0x000000FF);      // an answer box after a wrong check
+const QColor kOrange = bgr(0x000080FF);
+const QColor kHidden = bgr(0x00C0C0FF); // the never-shown number labels
+
+Label *styled(Label *l, const QColor &back, const QColor &fore, const QFont &font)
+{
+    l->setBackColor(back);
+    l->setForeColor(fore);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignHCenter);
+    return l;
+}
+
+QFont italic(QFont f)
+{
+    f.setItalic(true);
+    return f;
+}
+
+} // namespace
+
+frmeenentienenvergelijk::frmeenentienenvergelijk() : Form(QStringLiteral("frmeenentienenvergelijk"))
+{
+    setCaption(QStringLiteral("Twee getallen TE vergelijken"));
+    setBackColor(bgr(0x00BAC5BF));
+    setClientSize(11055, 6825);
+
+    // Labels, pictures and panels, front first.
+    txtles = styled(make<Label>(QStringLiteral("txtles"), 7920, 0, 3135, 4215), bgr(0x00008000), white(),
+                    designFont(QStringLiteral("MS Sans Serif"), 13.5));
+    make<Picture>(QStringLiteral("Image6"), 8400, 4560, 2250, 1230)
+        ->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelmgroot")));
+    lblsom2 = make<Label>(QStringLiteral("lblsom2"), 8880, 5160, 615, 495);
+    lblsom2->setBackColor(kHidden);
+    lblsom2->hide();
+    make<Picture>(QStringLiteral("Image5"), 3000, 4000, 345, 225)
+        ->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntop")));
+    lblstaaf1 = makeUnitCells(this, QStringLiteral("lblstaaf1"),
+                              {960, 1413, 1866, 2319, 2772, 3225, 3678, 4131, 4584, 5040}, 3600, 375, 255);
+    lbl10klik = styled(make<Label>(QStringLiteral("lbl10klik"), 6360, 1440, 1335, 375), kOrange, white(),
+                       designFont(QStringLiteral("MS Sans Serif"), 9.75));
+    lbl10klik->setCaption(QStringLiteral("hoeveel ?"));
+    lbl10klik->hide();
+    lblinfor = styled(make<Label>(QStringLiteral("lblinfor"), 6360, 120, 1335, 375), kOrange, white(),
+                      designFont(QStringLiteral("MS Sans Serif"), 9.75));
+    lblinfor->hide();
+    lblinfo = styled(make<Label>(QStringLiteral("lblinfo"), 480, 4560, 7335, 735), kBox, bgr(0x00C00000),
+                     italic(designFont(QStringLiteral("Arial"), 21.75, true)));
+    lblinfo->hide();
+    const QStringList signs{QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">")};
+    const double signLefts[] = {3240, 3180, 3240};
+    lblteken = {nullptr, nullptr, nullptr};
+    for (int i = 2; i >= 0; --i) {
+        Label *l = styled(make<Label>(QStringLiteral("lblteken"), i, signLefts[i], 5760, 1575, 810),
+                          compare::rightColor(), black(), designFont(QStringLiteral("Arial"), 36));
+        l->setCaption(signs[i]);
+        l->hide();
+        lblteken[i] = l;
+    }
+    lblstaaf = makeTensBars(this, QStringLiteral("lblstaaf"), 9, 960, 360, 4455, 255, 360);
+
+    struct Pointer
+    {
+        const char *name;
+        const char *member;
+        int left, top, width, height;
+    };
+    const Pointer pointers[] = {
+        {"imgpijlR", "imgpijlpuntlinks", 5640, 1920, 225, 360}, {"imgpijlL", "imgpijlpuntrechts", 480, 1920, 225, 345},
+        {"Image1", "imgpijlpuntop", 5520, 360, 345, 225},       {"Image2", "imgpijlpuntop", 480, 360, 345, 225},
+        {"Image3", "imgpijlpuntneer", 5520, 3600, 345, 225},    {"Image4", "imgpijlpuntneer", 480, 3600, 345, 225},
+    };
+    for (const Pointer &p : pointers)
+        make<Picture>(QString::fromLatin1(p.name), p.left, p.top, p.width, p.height)
+            ->setPicture(picture(QStringLiteral("imgpijlpunt"), QString::fromLatin1(p.member)));
+    auto *shape2 = make<Shape>(QStringLiteral("Shape2"), 840, 240, 4695, 3735);
+    shape2->setFilled(false);
+    shape2->setBorderColor(black());
+    shape2->setBorderWidth(1);
+    imgprima = makeRewardPictures(this, QStringLiteral("imgprima"),
+                                  {{6360, 2280}, {6360, 1800}, {6360, 2760}, {7200, 2280}, {7200, 2760}, {7200, 1800}},
+                                  {5, 7, 11, 6, 10, 8});
+    struct Panel
+    {
+        const char *name;
+        int left, top, width, height;
+        QColor fill, border;
+        int borderWidth;
+    };
+    const Panel panels[] = {
+        {"Shape3", 360, 4320, 7575, 1215, kOrange, black(), 3},
+        {"Shape1", 360, 120, 5895, 4215, bgr(0x00E0E0E0), black(), 4},
+        {"Shape4", 240, 5640, 7695, 1095, bgr(0x000000C0), bgr(0x00800080), 3},
+        {"Shape5", 8040, 4320, 2895, 2415, white(), bgr(0x00004080), 3},
+    };
+    for (const Panel &p : panels) {
+        auto *s = make<Shape>(QString::fromLatin1(p.name), p.left, p.top, p.width, p.height);
+        s->setKind(Shape::Kind::RoundedRectangle);
+        s->setFillColor(p.fill);
+        s->setBorderColor(p.border);
+        s->setBorderWidth(p.borderWidth);
+    }
+    lblsom1 = make<Label>(QStringLiteral("lblsom1"), 8040, 5160, 615, 495);
+    lblsom1->setBackColor(kHidden);
+    lblsom1->hide();
+
+    // Buttons and text boxes, back first (the last one made lies in front):
+    // of the four buttons at one place Cmd20 lies in front, then cmd10,
+    // cmdkies and cmdstart2.
+    auto pictureButton = [this](const QString &name, double left, double top, double width, double height,
+                                const QColor &back, const QString &family, const QString &member) {
+        auto *b = make<Button>(name, left, top, width, height);
+        b->setGraphical(true);
+        b->setBackColor(back);
+        b->setPicture(picture(family, member));
+        return b;
+    };
+    auto box = [this](const QString &name, double left, double top, double width, double height,
+                      const QColor &back) {
+        auto *t = make<TextBox>(name, left, top, width, height);
+        t->setBackColor(back);
+        t->setFont(designFont(QStringLiteral("Arial"), 27.75, true));
+        t->setAlignment(Qt::AlignCenter);
+        return t;
+    };
+    cmdstart2 = pictureButton(QStringLiteral("cmdstart2"), 6360, 3360, 1455, 855, bgr(0x00FFC0FF),
+                              QStringLiteral("imgstart"), QStringLiteral("imgstart"));
+    cmdstart2->hide();
+    txtaantalT = box(QStringLiteral("txtaantalT"), 6360, 600, 1335, 810, kBox);
+    cmdkies = pictureButton(QStringLiteral("cmdkies"), 6360, 3360, 1455, 855, bgr(0x00800080),
+                            QStringLiteral("imgstart"), QStringLiteral("imgstart"));
+    txtaantelT = box(QStringLiteral("txtaantelT"), 6360, 600, 1335, 810, kLightGreen);
+    txtaantelT->hide();
+    txtgetal1 = box(QStringLiteral("txtgetal1"), 600, 5760, 1575, 810, kBox);
+    txtgetal1->setEnabled(false);
+    txtgetal2 = box(QStringLiteral("txtgetal2"), 5760, 5760, 1575, 810, kLightGreen);
+    txtgetal2->setEnabled(false);
+    const QFont signFont = designFont(QStringLiteral("MS Sans Serif"), 24, true);
+    cmdgelijk = make<Button>(QStringLiteral("cmdgelijk"), 3600, 6000, 615, 495);
+    cmdgroter = make<Button>(QStringLiteral("cmdgroter"), 4800, 6000, 615, 495);
+    cmdkleiner = make<Button>(QStringLiteral("cmdkleiner"), 2520, 6000, 615, 495);
+    cmdgelijk->setCaption(QStringLiteral("="));
+    cmdgroter->setCaption(QStringLiteral(">"));
+    cmdkleiner->setCaption(QStringLiteral("<"));
+    for (Button *b : {cmdgelijk, cmdgroter, cmdkleiner}) {
+        b->setFont(signFont);
+        b->hide();
+    }
+    cmd10 = pictureButton(QStringLiteral("cmd10"), 6360, 3360, 1455, 855, bgr(0x0000C0C0),
+                          QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur6"));
+    cmd10->hide();
+    Cmd20 = pictureButton(QStringLiteral("Cmd20"), 6360, 3360, 1455, 855, bgr(0x0000C0C0),
+                          QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur8"));
+    Cmd20->hide();
+    Command1 = pictureButton(QStringLiteral("Command1"), 8760, 5880, 1695, 735, bgr(0x00000080),
+                             QStringLiteral("imgstop"), QStringLiteral("imgstop"));
+
+    setTabOrderList({cmdstart2, txtaantalT, cmd10, cmdkies, txtaantelT, Cmd20, cmdgelijk, cmdkleiner, cmdgroter,
+                     Command1});
+
+    connect(cmdkies, &Button::clicked, this, &frmeenentienenvergelijk::cmdkies_Click);
+    connect(cmdstart2, &Button::clicked, this, &frmeenentienenvergelijk::cmdstart2_Click);
+    connect(cmd10, &Button::clicked, this, &frmeenentienenvergelijk::cmd10_Click);
+    connect(Cmd20, &Button::clicked, this, &frmeenentienenvergelijk::Cmd20_Click);
+    connect(txtaantalT, &TextBox::textChanged, this, &frmeenentienenvergelijk::txtaantalT_Change);
+    connect(txtaantelT, &TextBox::textChanged, this, &frmeenentienenvergelijk::txtaantelT_Change);
+    connect(txtaantalT, &TextBox::clicked, this, &frmeenentienenvergelijk::txtaantalT_Click);
+    connect(txtaantelT, &TextBox::clicked, this, &frmeenentienenvergelijk::txtaantelT_Click);
+    connect(cmdgelijk, &Button::clicked, this, &frmeenentienenvergelijk::cmdgelijk_Click);
+    connect(cmdgroter, &Button::clicked, this, &frmeenentienenvergelijk::cmdgroter_Click);
+    connect(cmdkleiner, &Button::clicked, this, &frmeenentienenvergelijk::cmdkleiner_Click);
+    connect(Command1, &Button::clicked, this, &frmeenentienenvergelijk::Command1_Click);
+}
+
+// ---------------------------------------------------------------- load, activation
+
+void frmeenentienenvergelijk::Form_Load()
+{
+    lblinfo->setVisible(true);
+    lblinfo->setCaption(QStringLiteral("Start en kies 2 getallen"));
+}
+
+void frmeenentienenvergelijk::Form_Activate()
+{
+    // The window opens in the middle of the screen the first time; later
+    // showings find it where it was.
+    if (!m_placed) {
+        m_placed = true;
+        centreer();
+    }
+    if (cmdkies->isVisibleTo(this))
+        cmdkies->setFocus();
+    lblinfo->setVisible(true);
+    lblinfo->setCaption(QStringLiteral("Start en kies 2 getallen"));
+}
+
+// ---------------------------------------------------------------- START, second START
+
+void frmeenentienenvergelijk::cmdkies_Click()
+{
+    Command1->setVisible(false);
+    lblinfor->setVisible(true);
+    lblsom1->setCaption(QString());
+    lblsom2->setCaption(QString());
+    verbergbeloningen();
+    txtaantalT->setVisible(true);
+    txtaantalT->setBackColor(kBox);
+    txtaantelT->setBackColor(kBox);
+    txtaantelT->setVisible(false);
+
+    rnd::randomize();
+    tiental1 = rnd::range(8, 1);
+    eenheid1 = rnd::range(8, 1);
+    som1 = 10 * tiental1 + eenheid1;
+    lblsom1->setCaption(QString::number(som1));
+    toontientallen();
+    tooneenheden();
+
+    cmdkies->setVisible(false);
+    cmdstart2->setVisible(false);
+    lblinfor->setCaption(QStringLiteral("1 ste getal"));
+    lbl10klik->setVisible(true);
+    wistekens();
+    txtles->setCaption(QString());
+    lblinfo->setCaption(QStringLiteral(" Vul het getal in en controleer"));
+    txtaantalT->setFocus();
+    // Emptying a box that held text brings its check button up; START
+    // always ends with both check buttons hidden.
+    txtaantalT->setText(QString());
+    txtaantelT->setText(QString());
+    Cmd20->setVisible(false);
+    cmd10->setVisible(false);
+}
+
+void frmeenentienenvergelijk::cmdstart2_Click()
+{
+    lblinfor->setVisible(true);
+    lblinfor->setCaption(QStringLiteral("2de getal"));
+    txtaantelT->setVisible(true);
+    verbergbeloningen();
+    txtaantalT->setBackColor(kBox);
+    txtaantalT->setVisible(false);
+    txtaantelT->setBackColor(kBox);
+
+    rnd::randomize();
+    tiental2 = rnd::range(9, 1);
+    eenheid2 = rnd::range(8, 1);
+    som2 = 10 * tiental2 + eenheid2;
+    lblsom2->setCaption(QString::number(som2));
+    toontientallen2();
+    tooneenheden2();
+
+    cmdstart2->setVisible(false);
+    lbl10klik->setVisible(true);
+    lblinfo->setCaption(QStringLiteral(" Vul het getal in en controleer"));
+    txtaantelT->setFocus();
+}
+
+// ---------------------------------------------------------------- checking a typed number
+
+// A typed number is right when it is the drawn number's two digits, nothing
+// more and nothing less; the text is compared, never converted. Before any
+// number has been drawn there is nothing to be right about: the check is
+// wrong whatever the box holds, the empty box included.
+
+void frmeenentienenvergelijk::cmd10_Click()
+{
+    const QString drawn = lblsom1->caption();
+    const bool right = !drawn.isEmpty() && txtaantalT->text() == drawn;
+    if (right) {
+        getal1 = num::readInt(drawn, 0, 99).value_or(0);
+        txtgetal1->setText(QString::number(getal1));
+        toonbeloning();
+        cmdstart2->setVisible(true);
+        cmdstart2->setFocus();
+        lblinfo->setCaption(QStringLiteral(" Tweede getal kiezen"));
+        txtaantalT->setVisible(false);
+        lbl10klik->setVisible(false);
+        lblinfor->setVisible(false);
+    } else {
+        cmdstart2->setVisible(false);
+        cmdkies->setVisible(true);
+        cmdkies->setFocus();
+        lblinfo->setCaption(QStringLiteral("Fout, kies nieuw getal"));
+    }
+    cmd10->setVisible(false);
+    verbergstaven();
+    verbergeenheden();
+    if (!right) {
+        txtaantalT->setBackColor(kWrong);
+        lblinfor->setCaption(QStringLiteral("1ste getal"));
+    }
+}
+
+void frmeenentienenvergelijk::Cmd20_Click()
+{
+    const QString drawn = lblsom2->caption();
+    if (!drawn.isEmpty() && txtaantelT->text() == drawn) {
+        getal2 = num::readInt(drawn, 0, 99).value_or(0);
+        txtgetal2->setText(QString::number(getal2));
+        toonbeloning();
+        cmdstart2->setVisible(false);
+        txtaantelT->setVisible(false);
+        lblinfo->setCaption(QStringLiteral(" Vergelijk eerste met tweede getal"));
+        verbergstaven();
+        lblinfor->setVisible(false);
+        lblinfor->setCaption(QString());
+        lbl10klik->setVisible(false);
+        toonvergelijkknoppen();
+    } else {
+        txtaantelT->setBackColor(kWrong);
+        cmdstart2->setVisible(true);
+        cmdkies->setVisible(false);
+        lblinfo->setCaption(QStringLiteral("Fout, kies nieuw getal"));
+        txtaantelT->setText(QString());
+        verbergstaven();
+        lblinfor->setCaption(QStringLiteral("2de getal"));
+    }
+    Cmd20->setVisible(false);
+}
+
+void frmeenentienenvergelijk::txtaantalT_Change() { cmd10->setVisible(true); }
+void frmeenentienenvergelijk::txtaantelT_Change() { Cmd20->setVisible(true); }
+void frmeenentienenvergelijk::txtaantalT_Click() { wisvak(txtaantalT); }
+void frmeenentienenvergelijk::txtaantelT_Click() { wisvak(txtaantelT); }
+
+// ---------------------------------------------------------------- judging
+
+void frmeenentienenvergelijk::cmdgelijk_Click() { vergelijk(Relation::Equal); }
+void frmeenentienenvergelijk::cmdgroter_Click() { vergelijk(Relation::Greater); }
+void frmeenentienenvergelijk::cmdkleiner_Click() { vergelijk(Relation::Less); }
+
+void frmeenentienenvergelijk::vergelijk(Relation chosen)
+{
+    const compare::Judgement j =
+        compare::judge(chosen, txtgetal1->text(), txtgetal2->text(), compare::Style::TensUnits);
+    getal1 = j.getal1;
+    getal2 = j.getal2;
+    verschil = j.verschil;
+    compare::toonoordeel(j, lblinfo, lblteken, txtles, imgprima);
+    cmdkies->setVisible(true);
+    verbergvergelijkknoppen();
+    verbergstaven();
+    lblinfor->setCaption(QString());
+    cmd10->setVisible(false);
+    Cmd20->setVisible(false);
+    Command1->setVisible(true);
+}
+
+// ---------------------------------------------------------------- STOP
+
+void frmeenentienenvergelijk::Command1_Click()
+{
+    terugnaarbord(this, [this] {
+        wistekens();
+        verbergbeloningen();
+        verbergstaven();
+        verbergeenheden();
+        lblinfo->setCaption(QString());
+        txtles->setCaption(QString());
+    });
+}
+
+// ---------------------------------------------------------------- routines
+
+void frmeenentienenvergelijk::toontientallen() { rb::toontientallen(lblstaaf, tiental1); }
+void frmeenentienenvergelijk::toontientallen2() { rb::toontientallen(lblstaaf, tiental2); }
+void frmeenentienenvergelijk::tooneenheden() { rb::tooneenheden(lblstaaf1, eenheid1); }
+void frmeenentienenvergelijk::tooneenheden2() { rb::tooneenheden(lblstaaf1, eenheid2); }
+
+void frmeenentienenvergelijk::verbergstaven()
+{
+    // Here the answer boxes keep their text: a wrong first number stays in
+    // view in its red box.
+    rb::verbergstaven(lblstaaf);
+    txtaantalT->setBackColor(kBox);
+    lblinfor->setCaption(QString());
+    rb::verbergeenheden(lblstaaf1);
+}
+
+void frmeenentienenvergelijk::verbergeenheden() { rb::verbergeenheden(lblstaaf1); }
+void frmeenentienenvergelijk::toonbeloning() { beloning = rb::toonbeloning(imgprima); }
+void frmeenentienenvergelijk::verbergbeloningen() { rb::verbergbeloningen(imgprima); }
+
+void frmeenentienenvergelijk::wistekens()
+{
+    txtgetal1->setText(QString());
+    txtgetal2->setText(QString());
+    verbergvergelijkknoppen();
+    for (Label *l : lblteken)
+        l->setBackColor(compare::rightColor());
+    for (Label *l : lblteken)
+        l->setVisible(false);
+}
+
+void frmeenentienenvergelijk::toonvergelijkknoppen()
+{
+    cmdkleiner->setVisible(true);
+    cmdgelijk->setVisible(true);
+    cmdgroter->setVisible(true);
+}
+
+void frmeenentienenvergelijk::verbergvergelijkknoppen()
+{
+    cmdkleiner->setVisible(false);
+    cmdgelijk->setVisible(false);
+    cmdgroter->setVisible(false);
+}
