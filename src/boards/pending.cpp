@@ -15,7 +15,7 @@ QStringList pendingWindows()
         "frmtienen", "frmtienenvergelijk", "frmeenentienen", "frmeenentienenvergelijk", "frmleesgetal",
         "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
         "frmhakselaar", "frmhakselaarTE", "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
-        "frmautoteller2", "frmvoorna100", "Frm100veldrijen",
+        "frmautoteller2", "frmvoorna100",
         "frmhonderdveldtel",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
