@@ -16,7 +16,6 @@ QStringList pendingWindows()
         "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
         "frmhakselaar", "frmhakselaarTE", "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
         "frmautoteller2", "frmvoorna100",
-        "frmhonderdveldtel",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
         "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",
