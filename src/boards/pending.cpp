@@ -14,8 +14,7 @@ QStringList pendingWindows()
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmeenentienen", "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
         "frmhakselaar", "frmhakselaarTE", "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
-        "frmautoteller2", "frmvoorna100", "Frm100veldrijen",
-        "frmhonderdveldtel", "frm100veldtellen",
+        "frmautoteller2", "frmvoorna100",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
         "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",

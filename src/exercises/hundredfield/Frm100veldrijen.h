@@ -1,0 +1,57 @@
+#pragma once
+// Filling a block of the hundred field. START shows a number N (13 to 87) in
+// the middle of three rows of five boxes; the child types the fourteen
+// numbers around it: one less and more to the left and right, ten less in
+// the row above and ten more in the row below. CONTROLE colours the boxes,
+// counts the right ones over 14, shows one flower and one butterfly more than
+// there are right boxes and writes a verdict. NIEUW clears for the next N.
+
+#include "common/form.h"
+
+#include <QList>
+
+class Frm100veldrijen : public rb::Form
+{
+    Q_OBJECT
+public:
+    Frm100veldrijen();
+
+    static constexpr int kCells = 15;
+    static constexpr int kCentre = 7;
+    static constexpr int kSeries = 15; // the length of the verdict scale
+
+    // The number that belongs to block cell k (0..14) around n.
+    static int celgetal(int n, int k);
+
+    QList<rb::TextBox *> txtinvul;  // member 7 unused and hidden
+    QList<rb::TextBox *> txt100rij; // the key; only the centre (7) is seen
+    rb::Shape *Shape1 = nullptr;
+    rb::Button *cmdstop = nullptr;
+    rb::Button *cmdstart = nullptr;
+    rb::Button *cmdnieuw = nullptr;
+    rb::Button *cmdcontrole = nullptr;
+    rb::Shape *Shape2 = nullptr;
+    rb::Label *lblbeloning = nullptr;
+    rb::Label *lblteller = nullptr;
+    rb::Line *Line1 = nullptr;
+    rb::Label *Label1 = nullptr;
+    QList<QWidget *> imgbloem;
+    QList<QWidget *> imgvlinder;
+    rb::Picture *Image1 = nullptr;
+
+    int middengetal = 0;
+    int aantaljuist = 0;
+    QString oordeeltekst;
+
+    void cmdstart_Click();
+    void cmdcontrole_Click();
+    void cmdnieuw_Click();
+    void cmdstop_Click();
+    void txtinvul_Click(int index);
+    void vulsleutel();
+    void controleerblok();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+};

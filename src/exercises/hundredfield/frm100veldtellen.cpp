@@ -1,0 +1,330 @@
+#include "exercises/hundredfield/frm100veldtellen.h"
+
+#include "common/looks.h"
+#include "common/numbers.h"
+#include "common/pictures.h"
+#include "common/program.h"
+#include "common/random.h"
+#include "common/series.h"
+
+using namespace rb;
+
+REKENBORD_FORM(frm100veldtellen);
+
+namespace {
+const QColor kSentence(139, 139, 139);
+const QColor kPanel(224, 224, 224);
+const QColor kDarkGreen(0, 108, 0);
+const QColor kCellA(0, 102, 51);
+const QColor kClicked(255, 106, 34);
+
+const int kVlinder[20][2] = {{11160, 3720}, {8760, 3960}, {10440, 6960}, {11160, 5160}, {9960, 4800},
+                             {8640, 7080},  {10800, 5880}, {8640, 5760}, {10200, 4200}, {9600, 3600},
+                             {9480, 6120},  {7560, 4920}, {6840, 6000},  {6480, 6840},  {6600, 3720},
+                             {6120, 4440},  {7800, 6360}, {7800, 4080},  {9000, 4800},  {6240, 5280}};
+
+QPixmap verrassingC(int member)
+{
+    return picture(QStringLiteral("imgverrassing"), QStringLiteral("imgverrassingC%1").arg(member, 2, 10, QLatin1Char('0')));
+}
+
+// One more, kept within 16 bits.
+void count(int &counter)
+{
+    if (counter < 32767)
+        ++counter;
+}
+} // namespace
+
+frm100veldtellen::frm100veldtellen() : Form(QStringLiteral("frm100veldtellen"))
+{
+    setCaption(QStringLiteral("Honderdveld : bewerkingen + en - "));
+    setClientSize(11880, 7935);
+    setBackColor(rgb(192, 192, 192));
+
+    // Buttons and the frame lie in front in the order the design names them:
+    // made last to first, so that the first named ends on top.
+    const auto button = [this](const char *name, double left, const QColor &back, const QPixmap &face,
+                               const char *tip) {
+        auto *b = faceButton(make<Button>(QString::fromLatin1(name), left, 7200, 1215, 615), back, face,
+                             QString::fromLatin1(tip));
+        b->setVisible(false);
+        return b;
+    };
+    cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 360, 7200, 1215, 615), rgb(128, 0, 0),
+                         picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")), QStringLiteral("STOP"));
+    cmdnieuw = button("cmdnieuw", 3000, rgb(129, 179, 239), verrassingC(1), "NIEUW");
+    cmdcontrole = button("cmdcontrole", 4320, rgb(182, 252, 105), verrassingC(8), "CONTROLE");
+    Frame1 = make<Frame>(QStringLiteral("Frame1"), 240, 960, 5175, 5895);
+    Frame1->setCaption(QStringLiteral("100 veld"));
+    Frame1->setEnabled(false);
+    lbl100veld = HundredField::makeLabelField(Frame1, 120, 960, HundredField::Numbers::None);
+    const QPixmap startFace = picture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
+    cmdstart = button("cmdstart", 1680, rgb(255, 0, 255), startFace, "START");
+    cmdstart2 = button("cmdstart2", 1680, rgb(255, 0, 255), startFace, "START");
+    cmdstart3 = button("cmdstart3", 1680, rgb(255, 0, 255), startFace, "START");
+    cmdstart4 = button("cmdstart4", 1680, rgb(255, 0, 255), startFace, "START");
+    cmdcontrole2 = button("cmdcontrole2", 4320, rgb(182, 252, 105), verrassingC(8), "CONTROLE");
+    cmdnieuw2 = button("cmdnieuw2", 3000, rgb(129, 179, 239), verrassingC(1), "NIEUW");
+
+    lblinfo2 = styleLabel(make<Label>(QStringLiteral("lblinfo2"), 240, 120, 11535, 375), kPanel, kDarkGreen,
+                          designFont(QStringLiteral("Arial"), 14.25, true), Qt::AlignHCenter);
+    lblinfo2->setCaption(QStringLiteral("10 oefeningen na elkaar maken"));
+    lblmult4 = make<Label>(QStringLiteral("lblmult4"), 7320, 7320, 735, 615);
+    lblmult4->setVisible(false);
+    Image1 = make<Picture>(QStringLiteral("Image1"), 11280, 7440, 480, 420);
+    Image1->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    for (int k = 0; k < 20; ++k) {
+        auto *p = make<Picture>(QStringLiteral("imgvlinder"), k, kVlinder[k][0], kVlinder[k][1], 480, 480);
+        p->setPicture(verrassingC(k + 1));
+        p->setVisible(false);
+        imgvlinder.append(p);
+    }
+    Shape1 = make<Shape>(QStringLiteral("Shape1"), 120, 7080, 5655, 855);
+    Shape1->setFillColor(rgb(214, 214, 214));
+    Shape1->setBorderColor(rgb(141, 141, 141));
+    Shape1->setBorderWidth(4);
+    lblbord2 = styleLabel(make<Label>(QStringLiteral("lblbord2"), 6000, 600, 4455, 735), kSentence, white(),
+                          designFont(QStringLiteral("Arial"), 20.25));
+    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
+    Line1->setColor(kSentence);
+    Line1->setWidth(5);
+    Line1->setPoints(6000, 1440, 11880, 1440);
+    const QFont counter = designFont(QStringLiteral("Arial"), 27.75);
+    lblaantal = styleLabel(make<Label>(QStringLiteral("lblaantal"), 10680, 1560, 975, 735), kPanel, kDarkGreen,
+                           counter, Qt::AlignHCenter);
+    lblteller = styleLabel(make<Label>(QStringLiteral("lblteller"), 10680, 600, 975, 735), kPanel, kDarkGreen,
+                           counter, Qt::AlignHCenter);
+    lblfoutje = styleLabel(make<Label>(QStringLiteral("lblfoutje"), 6000, 1560, 4455, 735), kPanel, black(),
+                           designFont(QStringLiteral("Arial"), 20.25), Qt::AlignHCenter);
+    const QFont sentence = designFont(QStringLiteral("Arial"), 23.25);
+    lblop1uitkomst = styleLabel(make<Label>(QStringLiteral("lblop1uitkomst"), 10680, 2400, 1095, 975), kSentence,
+                                white(), sentence, Qt::AlignHCenter);
+    Shape3 = make<Shape>(QStringLiteral("Shape3"), 120, 600, 5655, 6375);
+    Shape3->setFillColor(rgb(214, 214, 214));
+    Shape3->setBorderColor(rgb(141, 141, 141));
+    Shape3->setBorderWidth(4);
+    lblcode1 = styleLabel(make<Label>(QStringLiteral("lblcode1"), 7080, 2400, 3615, 975), kSentence, white(),
+                          sentence, Qt::AlignLeft);
+    lbluitop1 = make<Label>(QStringLiteral("lbluitop1"), 6000, 3360, 735, 735);
+    lbluitop1->setBackColor(rgb(255, 255, 192));
+    lbluitop1->setVisible(false);
+    lblop1 = styleLabel(make<Label>(QStringLiteral("lblop1"), 6000, 2400, 1095, 975), kSentence, white(), sentence,
+                        Qt::AlignHCenter);
+
+    setTabOrderList({cmdnieuw2, cmdcontrole2, cmdstart4, cmdstart3, cmdstart2, cmdstart, cmdcontrole, cmdnieuw,
+                     cmdstop});
+
+    connect(cmdstart, &Button::clicked, this, &frm100veldtellen::cmdstart_Click);
+    connect(cmdstart2, &Button::clicked, this, &frm100veldtellen::cmdstart2_Click);
+    connect(cmdstart3, &Button::clicked, this, &frm100veldtellen::cmdstart3_Click);
+    connect(cmdstart4, &Button::clicked, this, &frm100veldtellen::cmdstart4_Click);
+    connect(lbl100veld, &HundredField::clicked, this, &frm100veldtellen::lbl100veld_Click);
+    connect(cmdcontrole, &Button::clicked, this, &frm100veldtellen::cmdcontrole_Click);
+    connect(cmdcontrole2, &Button::clicked, this, &frm100veldtellen::cmdcontrole2_Click);
+    connect(cmdnieuw, &Button::clicked, this, &frm100veldtellen::cmdnieuw_Click);
+    connect(cmdnieuw2, &Button::clicked, this, &frm100veldtellen::cmdnieuw2_Click);
+    connect(cmdstop, &Button::clicked, this, &frm100veldtellen::cmdstop_Click);
+}
+
+QString frm100veldtellen::fouttekst(int gekozen, int verschil)
+{
+    QString text = QStringLiteral(" fout ") + num::str(gekozen);
+    if (verschil < 0)
+        text += QStringLiteral(" ") + num::str(verschil);
+    else
+        text += QStringLiteral(" + ") + num::str(verschil);
+    return text;
+}
+
+void frm100veldtellen::Form_Load()
+{
+    centreer();
+    cmdstart->setVisible(true);
+    aantalgemaakt = 0;
+    lblaantal->setCaption(QStringLiteral("0"));
+    aantaljuist = 0;
+    lblteller->setCaption(QStringLiteral("0"));
+}
+
+void frm100veldtellen::Form_Activate() { Form_Load(); }
+
+void frm100veldtellen::cmdstart_Click() { start(1, cmdstart); }
+void frm100veldtellen::cmdstart2_Click() { start(1, cmdstart2); }
+void frm100veldtellen::cmdstart3_Click() { start(2, cmdstart3); }
+void frm100veldtellen::cmdstart4_Click() { start(2, cmdstart4); }
+
+void frm100veldtellen::start(int kind, Button *pressed)
+{
+    Frame1->setEnabled(true);
+    lbl100veld->paintAll(HundredField::greyColor());
+    soort = kind;
+    lblop1uitkomst->setCaption(QStringLiteral("?"));
+    rnd::randomize();
+    if (soort == 1)
+        maakminder();
+    else
+        maakmeer();
+    lbl100veld->number(HundredField::Numbers::All);
+    lblbord2->setCaption(QStringLiteral("klik juist op het 100 veld"));
+    if (soort == 1)
+        sleutelverschil();
+    else
+        sleutelsom();
+    lbl100veld->setBackColor(getal1, kCellA);
+    pressed->setVisible(false);
+    cmdstop->setVisible(false);
+}
+
+void frm100veldtellen::maakminder()
+{
+    rnd::randomize();
+    getal1 = rnd::range(99, 1);
+    getal2 = rnd::range(99, 1);
+    if (getal1 - getal2 < 1) {
+        do {
+            getal1 = rnd::range(99, 1);
+            getal2 = rnd::range(99, 1);
+        } while (getal1 - getal2 < 2);
+    }
+    lblop1->setCaption(num::str(getal2));
+    lblcode1->setCaption(QStringLiteral(" minder dan ") + num::str(getal1) + QStringLiteral(" is "));
+    lblmult4->setCaption(num::str(getal1 - getal2));
+}
+
+void frm100veldtellen::maakmeer()
+{
+    rnd::randomize();
+    getal1 = rnd::range(99, 1);
+    getal2 = rnd::range(99, 0);
+    if (getal1 + getal2 > 99) {
+        do {
+            getal1 = rnd::range(99, 1);
+            getal2 = rnd::range(99, 0);
+        } while (getal1 + getal2 > 98);
+    }
+    lblop1->setCaption(num::str(getal2));
+    lblcode1->setCaption(QStringLiteral(" meer dan ") + num::str(getal1) + QStringLiteral(" is "));
+    lblmult4->setCaption(num::str(getal1 + getal2));
+}
+
+void frm100veldtellen::sleutelverschil()
+{
+    sleutel = getal1 - getal2;
+    lbluitop1->setCaption(num::str(sleutel));
+}
+
+void frm100veldtellen::sleutelsom()
+{
+    sleutel = getal1 + getal2;
+    lbluitop1->setCaption(num::str(sleutel));
+}
+
+void frm100veldtellen::lbl100veld_Click(int index)
+{
+    lblop1uitkomst->setCaption(lbl100veld->caption(index));
+    lbl100veld->setBackColor(index, kClicked);
+    (soort == 1 ? cmdcontrole : cmdcontrole2)->setVisible(true);
+    gekozengetal = num::readInt(lbl100veld->caption(index)).value_or(index);
+    Frame1->setEnabled(false);
+}
+
+void frm100veldtellen::cmdcontrole_Click() { controle(cmdcontrole); }
+void frm100veldtellen::cmdcontrole2_Click() { controle(cmdcontrole2); }
+
+void frm100veldtellen::controle(Button *pressed)
+{
+    if (lblop1uitkomst->caption() == lbluitop1->caption()) {
+        lblop1uitkomst->setBackColor(kDarkGreen);
+        count(aantaljuist);
+        lblteller->setCaption(num::str(aantaljuist));
+    }
+    verschil = (soort == 1 ? getal1 - getal2 : getal1 + getal2) - gekozengetal;
+    lblmult4->setCaption(num::str(verschil));
+    if (verschil == 0) {
+        lblfoutje->setCaption(QStringLiteral("prima"));
+    } else {
+        lblfoutje->setBackColor(rgb(255, 0, 0));
+        lblfoutje->setForeColor(white());
+        lblfoutje->setCaption(fouttekst(gekozengetal, verschil));
+    }
+    if (aantalgemaakt == kSeries - 1) {
+        rb::eindereeks(2 * aantaljuist - 4, {imgvlinder});
+        cmdnieuw2->setVisible(true);
+        lblbord2->setCaption(QString());
+        oordeeltekst = oordeel(aantaljuist, kSeries);
+        lblbord2->setCaption(oordeeltekst);
+    }
+    cmdnieuw->setVisible(true);
+    pressed->setVisible(false);
+    telgemaakt(aantalgemaakt, lblaantal);
+}
+
+void frm100veldtellen::kiesmodus()
+{
+    rnd::randomize();
+    switch (rnd::range(4, 1)) {
+    case 1:
+        cmdstart->setVisible(true);
+        break;
+    case 2:
+        cmdstart2->setVisible(true);
+        break;
+    case 3:
+        cmdstart3->setVisible(true);
+        break;
+    default:
+        cmdstart4->setVisible(true);
+        break;
+    }
+}
+
+void frm100veldtellen::cmdnieuw_Click()
+{
+    lbl100veld->paintAll(HundredField::greyColor());
+    verbergbeloning({imgvlinder});
+    for (Label *l : {lblop1, lbluitop1, lblop1uitkomst, lblcode1, lblfoutje})
+        l->setCaption(QString());
+    lblop1uitkomst->setBackColor(kSentence);
+    cmdnieuw->setVisible(false);
+    if (aantalgemaakt == kSeries)
+        cmdstop->setVisible(true);
+    kiesmodus();
+    lblfoutje->setBackColor(kPanel);
+    lblfoutje->setForeColor(black());
+    lblmult4->setCaption(QString());
+}
+
+void frm100veldtellen::cmdnieuw2_Click()
+{
+    lbl100veld->paintAll(HundredField::greyColor());
+    verbergbeloning({imgvlinder});
+    cmdnieuw->setVisible(false);
+    lblfoutje->setCaption(QStringLiteral("nog eens?"));
+    aantalgemaakt = 0;
+    lblaantal->setCaption(QStringLiteral("0"));
+    aantaljuist = 0;
+    lblteller->setCaption(QStringLiteral("0"));
+    lblop1->setCaption(QString());
+    lblcode1->setCaption(QString());
+    lblop1uitkomst->setBackColor(kSentence);
+    lblop1uitkomst->setCaption(QString());
+    lblbord2->setCaption(QString());
+    kiesmodus();
+    cmdstop->setVisible(true);
+    cmdnieuw2->setVisible(false);
+    lblmult4->setCaption(QString());
+}
+
+void frm100veldtellen::cmdstop_Click()
+{
+    terugnaarbord(
+        this,
+        [this] {
+            lbl100veld->setBackColor(getal1, HundredField::greyColor());
+            lblfoutje->setCaption(QString());
+            cmdnieuw->setVisible(false);
+            cmdnieuw2->setVisible(false);
+        },
+        ResetOrder::After);
+}
