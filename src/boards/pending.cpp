@@ -12,7 +12,7 @@ QStringList pendingWindows()
         // First board
         "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
-        "frmtienenvergelijk", "frmeenentienen", "frmeenentienenvergelijk", "frmleesgetal",
+        "frmtienenvergelijk", "frmeenentienenvergelijk", "frmleesgetal",
         "frm100veldtiental", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
         "frmhakselaar", "frmhakselaarTE", "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
         "frmautoteller2", "frm100veldplaats", "frmvoorna100", "frm100veldtel", "Frm100veldrijen",
