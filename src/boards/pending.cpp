@@ -15,7 +15,7 @@ QStringList pendingWindows()
         "frmtienenvergelijk", "frmeenentienenvergelijk", "frmleesgetal",
         "frm100veldtiental", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
         "frmhakselaar", "frmhakselaarTE", "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
-        "frmautoteller2", "frm100veldplaats", "frmvoorna100", "frm100veldtel", "Frm100veldrijen",
+        "frm100veldplaats", "frmvoorna100", "frm100veldtel", "Frm100veldrijen",
         "frmhonderdveldtel", "frm100veld", "frm100veldtellen",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",

@@ -19,6 +19,7 @@ const SceneInfo kScenes[] = {
     {"pointer", scenePointer},
     {"shuttle", sceneShuttle},
     {"childrow", sceneChildRow},
+    {"trafficlight", sceneTrafficLight},
 };
 
 } // namespace

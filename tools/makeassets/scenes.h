@@ -21,6 +21,7 @@ QImage sceneVelm(QSize size, const Args &args);
 QImage scenePointer(QSize size, const Args &args);
 QImage sceneShuttle(QSize size, const Args &args);
 QImage sceneChildRow(QSize size, const Args &args);
+QImage sceneTrafficLight(QSize size, const Args &args);
 
 // Helpers for scenes.
 
