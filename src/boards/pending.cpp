@@ -14,7 +14,8 @@ QStringList pendingWindows()
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmtienenvergelijk", "frmeenentienenvergelijk", "frmleesgetal",
         "frm100veldtiental", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
-        "frmhakselaar", "frmhakselaarTE", "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
+        "frmhakselaarTE",
+        "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
         "frm100veldplaats", "frmvoorna100", "frm100veldtel", "Frm100veldrijen",
         "frmhonderdveldtel", "frm100veld", "frm100veldtellen",
         // Second board

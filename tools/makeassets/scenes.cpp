@@ -20,6 +20,7 @@ const SceneInfo kScenes[] = {
     {"shuttle", sceneShuttle},
     {"childrow", sceneChildRow},
     {"trafficlight", sceneTrafficLight},
+    {"chipper", sceneChipper},
 };
 
 } // namespace
