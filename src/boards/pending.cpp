@@ -14,7 +14,6 @@ QStringList pendingWindows()
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmtienenvergelijk", "frmeenentienenvergelijk", "frmleesgetal",
         "frm100veldtiental", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
-        "frmhakselaarTE",
         "frmbrugdraad2b", "frmbrugdraad2minb", "frmtijdsdag",
         "frm100veldplaats", "frmvoorna100", "frm100veldtel", "Frm100veldrijen",
         "frmhonderdveldtel", "frm100veld", "frm100veldtellen",

@@ -509,6 +509,12 @@ void Shape::setBorderWidth(int pixels)
     update();
 }
 
+void Shape::setBorderStyle(Qt::PenStyle style)
+{
+    m_borderStyle = style;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -521,7 +527,7 @@ void Shape::paintEvent(QPaintEvent *)
     r.adjust(inset, inset, -inset, -inset);
     p.setBrush(m_filled ? QBrush(m_fill) : Qt::NoBrush);
     if (m_borderWidth > 0)
-        p.setPen(QPen(m_border, m_borderWidth));
+        p.setPen(QPen(m_border, m_borderWidth, m_borderStyle));
     else
         p.setPen(Qt::NoPen);
     switch (m_kind) {

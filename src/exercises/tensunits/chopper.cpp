@@ -261,7 +261,7 @@ void ChopperForm::cmdcontrole_Click()
     Command1->setVisible(true);
     cmdstop->setVisible(true);
     const bool right = hakselJuist(txtuitkomst->text(), lbluitkomst->caption());
-    const QString som = hakselSom(aftrektal, aftrekker());
+    const QString som = hakselSom(aftrektal, teAftrekken());
     if (right) {
         rnd::randomize();
         const int k = rnd::range(8, 0);

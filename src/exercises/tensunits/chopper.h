@@ -77,7 +77,8 @@ protected:
 
     // The window's own parts of the shared steps.
     virtual bool focusMinusAfterChop() const = 0;
-    virtual int aftrekker() const = 0;
+    // The number taken away in the worked sum of the memo.
+    virtual int teAftrekken() const = 0;
     // What STOP clears besides the shared controls (after hiding).
     virtual void resetOwn() {}
 

@@ -23,5 +23,5 @@ public:
 
 protected:
     bool focusMinusAfterChop() const override { return true; }
-    int aftrekker() const override { return eenheden; }
+    int teAftrekken() const override { return eenheden; }
 };
