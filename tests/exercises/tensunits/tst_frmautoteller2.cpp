@@ -108,6 +108,41 @@ private slots:
         QVERIFY(!o.shown("lbltest") && !o.shown("lblteller"));
     }
 
+    void stacking()
+    {
+        Open o;
+        // The later in its container's list, the nearer the front.
+        auto inFront = [&o](const char *a, const char *b) {
+            QWidget *wa = ctl(o.w, a), *wb = ctl(o.w, b);
+            const QObjectList &c = o.w->children();
+            return wa->parent() == wb->parent() && c.indexOf(wa) > c.indexOf(wb);
+        };
+        QVERIFY(inFront("linefout", "lblgelijk"));
+        for (const char *l : {"lblgetal1", "lblteken", "lblgetal2", "lblgelijk", "lbluitkomst"})
+            QVERIFY2(inFront(l, "Shape2"), l);
+        for (const char *l : {"lblgetal1kopie", "lblteken2", "lbltienen2", "lblgt", "Line7"})
+            QVERIFY2(inFront(l, "Shape1"), l);
+        QVERIFY(inFront("Line1", "lbltienen"));
+        QVERIFY(inFront("Image2", "Shape4"));
+        // Seen on the screen: the stroke runs white across the band's "=".
+        auto whiteAlongTheStroke = [&o] {
+            const QImage shot = o.w->grab().toImage();
+            int white = 0;
+            for (int i = 1; i < 10; ++i) {
+                const double t = i / 10.0;
+                white += shot.pixelColor(rb::twPoint(6960 - 240 * t, 480 + 600 * t)) == QColor(255, 255, 255);
+            }
+            return white;
+        };
+        o.f.script(sumDraws(20, 4, 30, 5));
+        o.press("cmdplus");
+        o.press("cmdplus1");
+        o.press("cmdcontrole");
+        QVERIFY(whiteAlongTheStroke() < 9);
+        o.press("cmdcontrol");
+        QCOMPARE(whiteAlongTheStroke(), 9);
+    }
+
     void aSumStepByStep()
     {
         Open o;

@@ -101,6 +101,29 @@ private slots:
         QCOMPARE(ctl<rb::Picture>(o.w, "imgpop(4)")->size(), QSize(91, 78));
     }
 
+    void stacking()
+    {
+        Open o;
+        auto inFront = [&o](const QString &a, const QString &b) {
+            QWidget *wa = ctl(o.w, a), *wb = ctl(o.w, b);
+            const QObjectList &c = o.w->children();
+            return wa->parent() == wb->parent() && c.indexOf(wa) > c.indexOf(wb);
+        };
+        QVERIFY(inFront("lblmemo", "shppop"));
+        for (int k = 0; k < 8; ++k)
+            QVERIFY(inFront(QStringLiteral("imgpop(%1)").arg(k), "shppop"));
+        for (int k = 0; k < 10; ++k) {
+            QVERIFY(inFront(QStringLiteral("lijnmin1(%1)").arg(k), QStringLiteral("shp1(%1)").arg(9 - k)));
+            QVERIFY(inFront(QStringLiteral("shp1(%1)").arg(k), "Shape2"));
+        }
+        for (const char *l : {"lijnpijl1", "lijnpijl2", "lijnpijl3"})
+            QVERIFY(inFront(l, "imghakselaar"));
+        QVERIFY(inFront("imghakselaar", "Shape1"));
+        for (const char *l : {"lblgetal1", "lblmin", "lblgetal2", "Label1", "lblvul"})
+            QVERIFY(inFront(l, "Shape3"));
+        QVERIFY(inFront("Image2", "Shape4"));
+    }
+
     void aWholeExercise()
     {
         Open o;
