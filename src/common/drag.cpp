@@ -83,7 +83,7 @@ bool DragSession::press(QWidget *source, QPoint at)
     m_outline->raise();
     qApp->installEventFilter(this);
     m_current = controlAt(at);
-    tellOver(m_current, Over::Enter, at);
+    tellOver(m_current, State::Enter, at);
     return true;
 }
 
@@ -95,14 +95,14 @@ void DragSession::moveTo(QPoint at)
     m_outline->raise();
     QWidget *under = controlAt(at);
     if (under == m_current) {
-        tellOver(under, Over::Over, at);
+        tellOver(under, State::Over, at);
         return;
     }
     QPointer<QWidget> previous = m_current;
     m_current = under;
-    tellOver(previous, Over::Leave, at);
+    tellOver(previous, State::Leave, at);
     if (m_dragging && m_current == under)
-        tellOver(under, Over::Enter, at);
+        tellOver(under, State::Enter, at);
 }
 
 void DragSession::release(QPoint at)
@@ -129,7 +129,7 @@ void DragSession::cancel()
     QPointer<QWidget> previous = m_current;
     const QPoint at = m_outline->pos() + m_grab;
     finish();
-    tellOver(previous, Over::Leave, at);
+    tellOver(previous, State::Leave, at);
 }
 
 void DragSession::finish()
@@ -140,7 +140,7 @@ void DragSession::finish()
     m_current = nullptr;
 }
 
-void DragSession::tellOver(QWidget *target, Over state, QPoint at)
+void DragSession::tellOver(QWidget *target, State state, QPoint at)
 {
     if (!target || !m_source)
         return;

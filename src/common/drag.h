@@ -43,11 +43,11 @@ class DragSession : public QObject
     Q_OBJECT
 public:
     // Where a drag-over happens, as it is told to the control under the pointer.
-    enum class Over { Enter, Leave, Over };
+    enum class State { Enter, Leave, Over };
 
     // source: the control being dragged; state: as above; x, y: the pointer
     // in twips within the told control.
-    using OverHandler = std::function<void(QWidget *source, Over state, double x, double y)>;
+    using OverHandler = std::function<void(QWidget *source, State state, double x, double y)>;
     // source: the control that was dragged; x, y: the pointer in twips within
     // the control that takes the drop.
     using DropHandler = std::function<void(QWidget *source, double x, double y)>;
@@ -89,7 +89,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void tellOver(QWidget *target, Over state, QPoint at);
+    void tellOver(QWidget *target, State state, QPoint at);
     void finish();
     QPoint toWindow(const QPointF &globalPos) const;
 

@@ -8,7 +8,7 @@
 #include "support/harness.h"
 
 using namespace rbtest;
-using Over = rb::DragSession::Over;
+using State = rb::DragSession::State;
 
 namespace {
 
@@ -48,8 +48,8 @@ struct Scene
         drag->addSource(bar0);
         for (QWidget *t : {static_cast<QWidget *>(chopper), static_cast<QWidget *>(bar0),
                            static_cast<QWidget *>(bar1)}) {
-            drag->onDragOver(t, [this, t](QWidget *source, Over state, double, double) {
-                const char *s = state == Over::Enter ? "enter" : state == Over::Leave ? "leave" : "over";
+            drag->onDragOver(t, [this, t](QWidget *source, State state, double, double) {
+                const char *s = state == State::Enter ? "enter" : state == State::Leave ? "leave" : "over";
                 log << QStringLiteral("%1 %2 %3").arg(s, t->objectName(), source->objectName());
             });
             drag->onDragDrop(t, [this, t](QWidget *source, double x, double y) {
@@ -135,7 +135,7 @@ private slots:
     void theDragGoesOnWhenTheSourceIsHidden()
     {
         Scene s;
-        s.drag->onDragOver(s.chopper, [&s](QWidget *source, Over, double, double) {
+        s.drag->onDragOver(s.chopper, [&s](QWidget *source, State, double, double) {
             source->hide();
             s.log << QStringLiteral("chop");
         });

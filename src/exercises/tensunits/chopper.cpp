@@ -102,7 +102,7 @@ void ChopperForm::makeChopper(double pictureLeft)
     Shape1 = make<Shape>(QStringLiteral("Shape1"), 7320, 1200, 4455, 3735);
     Shape1->setKind(Shape::Kind::RoundedRectangle);
     Shape1->setFillColor(white()); // the window-background colour
-    drag->onDragOver(imghakselaar, [this](QWidget *, DragSession::Over, double, double) { imghakselaar_DragOver(); });
+    drag->onDragOver(imghakselaar, [this](QWidget *, DragSession::State, double, double) { imghakselaar_DragOver(); });
 }
 
 void ChopperForm::makeSquares()
