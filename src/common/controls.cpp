@@ -518,6 +518,12 @@ void Shape::setBorderWidth(int pixels)
     update();
 }
 
+void Shape::setBorderStyle(Qt::PenStyle style)
+{
+    m_borderStyle = style;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -530,7 +536,7 @@ void Shape::paintEvent(QPaintEvent *)
     r.adjust(inset, inset, -inset, -inset);
     p.setBrush(m_filled ? QBrush(m_fill) : Qt::NoBrush);
     if (m_borderWidth > 0)
-        p.setPen(QPen(m_border, m_borderWidth));
+        p.setPen(QPen(m_border, m_borderWidth, m_borderStyle));
     else
         p.setPen(Qt::NoPen);
     switch (m_kind) {

@@ -224,12 +224,15 @@ public:
     void setFilled(bool filled);
     void setBorderColor(const QColor &c);
     void setBorderWidth(int pixels);
+    // Qt::SolidLine (the default), Qt::DashLine, Qt::DotLine ...
+    void setBorderStyle(Qt::PenStyle style);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Kind m_kind = Kind::Rectangle;
+    Qt::PenStyle m_borderStyle = Qt::SolidLine;
     QColor m_fill{0, 0, 0};
     bool m_filled = true;
     QColor m_border{0, 0, 0};

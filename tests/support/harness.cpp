@@ -64,6 +64,40 @@ void hover(QWidget *w, QPoint at)
     QApplication::sendEvent(target, &move);
 }
 
+namespace {
+
+void sendMouse(QEvent::Type type, QWidget *w, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QWidget *window = w->window();
+    const QPoint inWindow = w->mapTo(window, at.x() < 0 ? w->rect().center() : at);
+    QWidget *target = window->childAt(inWindow);
+    if (!target)
+        target = window;
+    const QPoint p = target->mapFrom(window, inWindow);
+    QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+} // namespace
+
+void pressMouse(QWidget *w, QPoint at)
+{
+    QVERIFY2(w, "no control to press");
+    sendMouse(QEvent::MouseButtonPress, w, at, Qt::LeftButton, Qt::LeftButton);
+}
+
+void moveHeld(QWidget *w, QPoint at)
+{
+    QVERIFY2(w, "no control to move over");
+    sendMouse(QEvent::MouseMove, w, at, Qt::NoButton, Qt::LeftButton);
+}
+
+void releaseMouse(QWidget *w, QPoint at)
+{
+    QVERIFY2(w, "no control to release over");
+    sendMouse(QEvent::MouseButtonRelease, w, at, Qt::LeftButton, Qt::NoButton);
+}
+
 void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
 
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w, k, m); }

@@ -55,6 +55,13 @@ void click(QWidget *w);
 // Moves the pointer over a point of a control (its middle, or `at` in pixels
 // within it); the move goes to whatever the child would hit there.
 void hover(QWidget *w, QPoint at = QPoint(-1, -1));
+// The mouse steps of a drag as a child makes them: the left button goes
+// down over a control (its middle, or `at` in pixels within it), the pointer
+// moves with the button held, the button comes up. Each event goes to
+// whatever the child would hit at that point of the control's window.
+void pressMouse(QWidget *w, QPoint at = QPoint(-1, -1));
+void moveHeld(QWidget *w, QPoint at = QPoint(-1, -1));
+void releaseMouse(QWidget *w, QPoint at = QPoint(-1, -1));
 // Types text into a control that has the keyboard focus or into w.
 void type(QWidget *w, const QString &text);
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);

@@ -20,6 +20,8 @@ const SceneInfo kScenes[] = {
     {"velm", sceneVelm},
     {"pointer", scenePointer},
     {"childrow", sceneChildRow},
+    {"trafficlight", sceneTrafficLight},
+    {"chipper", sceneChipper},
 };
 
 } // namespace

@@ -22,6 +22,8 @@ QImage sceneStopSign(QSize size, const Args &args);
 QImage sceneVelm(QSize size, const Args &args);
 QImage scenePointer(QSize size, const Args &args);
 QImage sceneChildRow(QSize size, const Args &args);
+QImage sceneTrafficLight(QSize size, const Args &args);
+QImage sceneChipper(QSize size, const Args &args);
 
 // Helpers for scenes.
 

@@ -1,0 +1,329 @@
+#include "exercises/tensunits/frmautoteller2.h"
+
+#include "common/fonts.h"
+#include "common/numbers.h"
+#include "common/pictures.h"
+#include "common/program.h"
+#include "common/random.h"
+#include "common/series.h"
+
+using namespace rb;
+
+REKENBORD_FORM(frmautoteller2);
+
+namespace {
+
+const QColor kBand(242, 79, 0);
+const QColor kRow(187, 61, 0);
+const QColor kRight(0, 106, 53);
+const QColor kWrong(232, 0, 0);
+const QColor kPlusBack(113, 113, 255);
+const QColor kMinBack(0, 192, 0);
+
+QFont arial(double size, bool bold = false, bool italic = false)
+{
+    QFont f = designFont(QStringLiteral("Arial"), size, bold);
+    f.setItalic(italic);
+    return f;
+}
+
+} // namespace
+
+frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
+{
+    setCaption(QStringLiteral("autoteller"));
+    setBackColor(rgb(210, 210, 0));
+    setClientSize(11880, 7935);
+
+    auto label = [this](const char *name, double left, double top, double width, double height, const QColor &back,
+                        const QFont &font) {
+        auto *l = make<Label>(QString::fromLatin1(name), left, top, width, height);
+        l->setBackColor(back);
+        l->setForeColor(white());
+        l->setFont(font);
+        l->setAlignment(Qt::AlignHCenter);
+        return l;
+    };
+    auto button = [this](const char *name, double left, double top, double width, double height,
+                         const QColor &back) {
+        auto *b = make<Button>(QString::fromLatin1(name), left, top, width, height);
+        b->setGraphical(true);
+        b->setBackColor(back);
+        return b;
+    };
+
+    // Buttons of the bottom band (always in front).
+    cmdplus = button("cmdplus", 480, 6360, 1815, 735, kPlusBack);
+    cmdplus->setCaption(QStringLiteral("+"));
+    cmdplus->setFont(arial(26.25));
+    cmdplus10 = button("cmdplus10", 480, 7200, 855, 615, kPlusBack);
+    cmdplus10->setCaption(QStringLiteral(" + 10"));
+    cmdplus10->setFont(arial(11.25, true));
+    cmdplus1 = button("cmdplus1", 1440, 7200, 855, 615, kPlusBack);
+    cmdplus1->setCaption(QStringLiteral("+ 1"));
+    cmdplus1->setFont(arial(9.75, true));
+    cmdcontrole = button("cmdcontrole", 3000, 6360, 1815, 1455, rgb(255, 128, 0));
+    cmdcontrole->setPicture(picture(QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur14")));
+    cmdcontrol = button("cmdcontrol", 5280, 6360, 1815, 1455, rgb(0, 128, 0));
+    cmdcontrol->setPicture(picture(QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur2")));
+    cmdmin = button("cmdmin", 7560, 6360, 1815, 735, kMinBack);
+    cmdmin->setCaption(QStringLiteral("-"));
+    cmdmin->setFont(arial(26.25));
+    cmdmin10 = button("cmdmin10", 7560, 7200, 855, 615, kMinBack);
+    cmdmin10->setCaption(QStringLiteral("- 10"));
+    cmdmin10->setFont(arial(9.75, true));
+    cmdmin1 = button("cmdmin1", 8520, 7200, 855, 615, kMinBack);
+    cmdmin1->setCaption(QStringLiteral("- 1"));
+    cmdmin1->setFont(arial(9.75, true));
+    cmdstop = button("cmdstop", 9600, 6360, 1815, 735, rgb(128, 0, 0));
+    cmdstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    cmdstop->setToolTip(QStringLiteral("stop !"));
+    for (Button *b : {cmdplus10, cmdplus1, cmdcontrole, cmdcontrol, cmdmin10, cmdmin1, cmdstop})
+        b->hide();
+
+    connect(cmdplus, &Button::clicked, this, &frmautoteller2::cmdplus_Click);
+    connect(cmdmin, &Button::clicked, this, &frmautoteller2::cmdmin_Click);
+    connect(cmdplus10, &Button::clicked, this, &frmautoteller2::cmdplus10_Click);
+    connect(cmdplus1, &Button::clicked, this, &frmautoteller2::cmdplus1_Click);
+    connect(cmdmin10, &Button::clicked, this, &frmautoteller2::cmdmin10_Click);
+    connect(cmdmin1, &Button::clicked, this, &frmautoteller2::cmdmin1_Click);
+    connect(cmdcontrole, &Button::clicked, this, &frmautoteller2::cmdcontrole_Click);
+    connect(cmdcontrol, &Button::clicked, this, &frmautoteller2::cmdcontrol_Click);
+    connect(cmdstop, &Button::clicked, this, &frmautoteller2::cmdstop_Click);
+
+    // Top band, front first: the stroke over the "=", the labels, then the
+    // band behind them.
+    linefout = make<Line>(QStringLiteral("linefout"), 0, 0, 0, 0);
+    linefout->setColor(white());
+    linefout->setWidth(5);
+    linefout->setPoints(6960, 480, 6720, 1080);
+    linefout->hide();
+    lblgetal1 = label("lblgetal1", 1080, 360, 1815, 855, kBand, arial(36));
+    lblteken = label("lblteken", 2880, 360, 1455, 855, kBand, arial(36));
+    lblgetal2 = label("lblgetal2", 4560, 360, 1815, 855, kBand, arial(36));
+    lblgelijk = label("lblgelijk", 6120, 360, 1455, 855, kBand, arial(36));
+    lblgelijk->setCaption(QStringLiteral("="));
+    lbluitkomst = label("lbluitkomst", 7560, 360, 1815, 855, kBand, arial(36));
+    Shape2 = make<Shape>(QStringLiteral("Shape2"), 0, 0, 11895, 1215);
+    Shape2->setFillColor(kBand);
+    Shape2->setBorderColor(black());
+
+    // Split row: two arrows from the second number down to the step sums,
+    // the lights on both sides.
+    struct Segment
+    {
+        const char *name;
+        double x1, y1, x2, y2;
+    };
+    const Segment arrows[] = {
+        {"Line1", 5280, 1200, 4560, 2040},  {"Line2", 4560, 1680, 4560, 2040},  {"Line3", 4560, 2040, 4920, 1920},
+        {"Line4", 5640, 1200, 6360, 2040},  {"Line5", 6360, 1680, 6360, 2040},  {"Line6", 6000, 1920, 6360, 2040},
+        {"Line7", 4560, 2880, 4560, 3600},  {"Line8", 4320, 3360, 4560, 3600},  {"Line9", 4800, 3360, 4560, 3600},
+        {"Line10", 6720, 2880, 6720, 3840}, {"Line11", 6480, 3600, 6720, 3840}, {"Line12", 6960, 3600, 6720, 3840},
+    };
+    for (const Segment &s : arrows) {
+        auto *line = make<Line>(QString::fromLatin1(s.name), 0, 0, 0, 0);
+        line->setColor(black());
+        line->setWidth(5);
+        line->setPoints(s.x1, s.y1, s.x2, s.y2);
+    }
+    lbltienen = label("lbltienen", 3720, 2040, 1695, 855, kBand, arial(26.25, false, true));
+    lblenen = label("lblenen", 5760, 2040, 1695, 855, kBand, arial(26.25, false, true));
+    const double lightLeft[2] = {7800, 2880};
+    for (int k = 0; k < 2; ++k) {
+        imgrood[k] = make<Picture>(QStringLiteral("imgrood"), lightLeft[k], 2160, 480, 480, nullptr, k);
+        imgrood[k]->setPicture(picture(QStringLiteral("imglicht"), QStringLiteral("imglichtrood")));
+        imgrood[k]->hide();
+        imggroen[k] = make<Picture>(QStringLiteral("imggroen"), lightLeft[k], 2160, 480, 480, nullptr, k);
+        imggroen[k]->setPicture(picture(QStringLiteral("imglicht"), QStringLiteral("imglichtgroen")));
+        imggroen[k]->hide();
+    }
+
+    // Second row: the steps written out.
+    lblgetal1kopie = label("lblgetal1kopie", 480, 3840, 1815, 855, kRow, arial(36));
+    lblteken2 = label("lblteken2", 2280, 3840, 1095, 855, kRow, arial(36));
+    lbltienen2 = label("lbltienen2", 3360, 3840, 1695, 855, kRow, arial(36));
+    lblteken3 = label("lblteken3", 5040, 3840, 1095, 855, kRow, arial(36));
+    lblenen2 = label("lblenen2", 6120, 3840, 1695, 855, kRow, arial(36));
+    lblgelijk2 = label("lblgelijk2", 7800, 3840, 1455, 855, kRow, arial(36));
+    lblgelijk2->setCaption(QStringLiteral("="));
+    lblautoteller = label("lblautoteller", 9240, 3840, 1695, 855, kRow, arial(36));
+    lblgt = label("lblgt", 1920, 4920, 1695, 855, kRow, arial(26.25, false, true));
+    lblgt->setBorder(true);
+    // Values for the program only, hidden in the window's colour.
+    lbltest = label("lbltest", 6240, 4920, 2055, 855, backColor(), arial(36));
+    lbltest->hide();
+    lblteller = label("lblteller", 7200, 4920, 2175, 855, backColor(), arial(36));
+    lblteller->hide();
+    Shape1 = make<Shape>(QStringLiteral("Shape1"), 360, 3600, 4695, 2415);
+    Shape1->setKind(Shape::Kind::RoundedRectangle);
+    Shape1->setFillColor(kRow);
+    Shape1->setBorderColor(kRow);
+    Shape1->setBorderWidth(3);
+
+    // Bottom band.
+    Image2 = make<Picture>(QStringLiteral("Image2"), 11160, 7440, 480, 420);
+    Image2->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Shape4 = make<Shape>(QStringLiteral("Shape4"), -120, 6120, 12015, 1935);
+    Shape4->setFillColor(rgb(0, 149, 37));
+    Shape4->setBorderColor(black());
+}
+
+void frmautoteller2::Form_Load() { centreer(); }
+
+void frmautoteller2::Form_Activate()
+{
+    centreer();
+    cmdstop->setVisible(true);
+    cmdplus->setVisible(true);
+    cmdmin->setVisible(true);
+}
+
+void frmautoteller2::wisteller()
+{
+    for (Label *l : {lblgetal1kopie, lblteken2, lbltienen2, lblteken3, lblenen2, lblautoteller, lbltienen, lblenen,
+                     lblgt})
+        l->setCaption(QString());
+    tienstappen = 0;
+    eenheidstappen = 0;
+    for (QWidget *w : {static_cast<QWidget *>(imgrood[0]), static_cast<QWidget *>(imggroen[0]),
+                       static_cast<QWidget *>(imgrood[1]), static_cast<QWidget *>(imggroen[1]),
+                       static_cast<QWidget *>(linefout)})
+        w->setVisible(false);
+}
+
+void frmautoteller2::verbergknoppen()
+{
+    for (Button *b : {cmdplus, cmdplus10, cmdplus1, cmdcontrole, cmdcontrol, cmdmin, cmdmin10, cmdmin1, cmdstop})
+        b->setVisible(false);
+}
+
+void frmautoteller2::toonstapknoppen()
+{
+    for (Button *b : {cmdplus10, cmdplus1, cmdmin10, cmdmin1})
+        b->setVisible(true);
+}
+
+void frmautoteller2::nieuweOefening(bool sum)
+{
+    wisteller();
+    verbergknoppen();
+    toonstapknoppen();
+
+    Shape2->setFillColor(kBand);
+    for (Label *l : {lbluitkomst, lblgetal1, lblteken, lblgetal2, lblgelijk})
+        l->setBackColor(kBand);
+    lbluitkomst->setCaption(QString());
+
+    rnd::randomize();
+    if (sum) {
+        tiental1 = (rnd::range(5, 0) + 1) * 10;
+        eenheid1 = rnd::range(9, 1);
+        tiental2 = (rnd::range(3, 0) + 1) * 10;
+        eenheid2 = rnd::range(9, 1);
+    } else {
+        tiental1 = (rnd::range(9, 0) + 1) * 10;
+        if (tiental1 < 50)
+            tiental1 = 80;
+        eenheid1 = rnd::range(9, 1);
+        tiental2 = (rnd::range(4, 0) + 1) * 10;
+        eenheid2 = rnd::range(9, 1);
+    }
+    const int first = tiental1 + eenheid1;
+    tellerstand = first;
+    getal2 = tiental2 + eenheid2;
+
+    const QString sign = sum ? QStringLiteral("+") : QStringLiteral("-");
+    for (Label *l : {lblteken, lblteken2, lblteken3})
+        l->setCaption(sign);
+    for (Label *l : {lblgetal1, lblgetal1kopie, lblautoteller})
+        l->setCaption(num::str(first));
+    lblgetal2->setCaption(num::str(getal2));
+    lbltest->setCaption(num::str(sum ? first + getal2 : first - getal2));
+}
+
+void frmautoteller2::cmdplus_Click() { nieuweOefening(true); }
+
+void frmautoteller2::cmdmin_Click() { nieuweOefening(false); }
+
+void frmautoteller2::eenheidstap(int step)
+{
+    eenheidstappen += step;
+    lblenen->setCaption(num::str(eenheidstappen));
+    lblenen2->setCaption(num::str(eenheidstappen));
+    tellerstand += step;
+    lblautoteller->setCaption(num::str(tellerstand));
+    lblteller->setCaption(num::str(tellerstand));
+    cmdcontrole->setVisible(true);
+    toonstapknoppen();
+}
+
+void frmautoteller2::tienstap(int step)
+{
+    tienstappen += step;
+    tellerstand += step;
+    lblautoteller->setCaption(num::str(tellerstand));
+    lbltienen->setCaption(num::str(tienstappen));
+    lbltienen2->setCaption(num::str(tienstappen));
+    lblteller->setCaption(num::str(tellerstand));
+    lblgt->setCaption(num::str(tiental1 + eenheid1 + tienstappen));
+    toonstapknoppen();
+}
+
+void frmautoteller2::cmdplus1_Click() { eenheidstap(1); }
+
+void frmautoteller2::cmdmin1_Click()
+{
+    lblteken3->setCaption(QString());
+    eenheidstap(-1);
+}
+
+void frmautoteller2::cmdplus10_Click() { tienstap(10); }
+
+void frmautoteller2::cmdmin10_Click()
+{
+    lblteken2->setCaption(QString());
+    tienstap(-10);
+    verbergknoppen();
+    toonstapknoppen();
+}
+
+void frmautoteller2::cmdcontrole_Click()
+{
+    lbluitkomst->setCaption(num::str(tellerstand));
+    verbergknoppen();
+    cmdcontrol->setVisible(true);
+}
+
+void frmautoteller2::cmdcontrol_Click()
+{
+    verbergknoppen();
+    cmdplus->setVisible(true);
+    cmdmin->setVisible(true);
+    cmdstop->setVisible(true);
+    const std::optional<double> answer = num::read(lbltest->caption());
+    const bool right = answer && *answer == static_cast<double>(tellerstand);
+    const QColor verdict = right ? kRight : kWrong;
+    for (Label *l : {lblgetal1, lblteken, lblgetal2, lblgelijk, lbluitkomst})
+        l->setBackColor(verdict);
+    Shape2->setFillColor(verdict);
+    if (right) {
+        imggroen[0]->setVisible(true);
+        imggroen[1]->setVisible(true);
+    } else {
+        imgrood[0]->setVisible(true);
+        imgrood[1]->setVisible(true);
+        linefout->setVisible(true);
+    }
+}
+
+void frmautoteller2::cmdstop_Click()
+{
+    terugnaarbord(
+        this,
+        [this] {
+            verbergknoppen();
+            wisteller();
+        },
+        ResetOrder::After);
+}

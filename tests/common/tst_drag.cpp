@@ -1,0 +1,199 @@
+// Dragging a control onto others: the drag starts on the press, the
+// control under the pointer hears enter, over and leave while the outline
+// moves, and the control under the pointer at the release takes the drop.
+
+#include "common/controls.h"
+#include "common/drag.h"
+#include "common/units.h"
+#include "support/harness.h"
+
+using namespace rbtest;
+using State = rb::DragSession::State;
+
+namespace {
+
+struct Scene
+{
+    QWidget window;
+    rb::Button *bar0, *bar1;
+    rb::Picture *chopper;
+    rb::Label *plain;
+    rb::Shape *frame;
+    rb::DragSession *drag;
+    QStringList log;
+    int clicks = 0;
+
+    Scene()
+    {
+        window.resize(600, 400);
+        bar0 = new rb::Button(&window);
+        bar0->setObjectName("bar0");
+        bar0->setGeometry(10, 10, 200, 30);
+        bar1 = new rb::Button(&window);
+        bar1->setObjectName("bar1");
+        bar1->setGeometry(10, 60, 200, 30);
+        chopper = new rb::Picture(&window);
+        chopper->setObjectName("chopper");
+        chopper->setGeometry(400, 50, 150, 120);
+        plain = new rb::Label(&window);
+        plain->setObjectName("plain");
+        plain->setGeometry(250, 300, 100, 40);
+        // A shape lying over the chopper lets the pointer through.
+        frame = new rb::Shape(&window);
+        frame->setGeometry(380, 30, 190, 160);
+        frame->raise();
+        window.show();
+
+        drag = new rb::DragSession(&window);
+        drag->addSource(bar0);
+        for (QWidget *t : {static_cast<QWidget *>(chopper), static_cast<QWidget *>(bar0),
+                           static_cast<QWidget *>(bar1)}) {
+            drag->onDragOver(t, [this, t](QWidget *source, State state, double, double) {
+                const char *s = state == State::Enter ? "enter" : state == State::Leave ? "leave" : "over";
+                log << QStringLiteral("%1 %2 %3").arg(s, t->objectName(), source->objectName());
+            });
+            drag->onDragDrop(t, [this, t](QWidget *source, double x, double y) {
+                log << QStringLiteral("drop %1 %2 at %3,%4").arg(t->objectName(), source->objectName()).arg(x).arg(y);
+            });
+        }
+        QObject::connect(bar0, &rb::Button::clicked, [this] { ++clicks; });
+        QObject::connect(bar1, &rb::Button::clicked, [this] { ++clicks; });
+    }
+    QStringList take()
+    {
+        QStringList l = log;
+        log.clear();
+        return l;
+    }
+};
+
+} // namespace
+
+class TestDrag : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aDragOverATargetAndOffIt()
+    {
+        Scene s;
+        pressMouse(s.bar0, QPoint(150, 10));
+        QVERIFY(s.drag->isDragging());
+        QCOMPARE(s.drag->source(), s.bar0);
+        QVERIFY(!s.bar0->isDown());
+        QCOMPARE(s.drag->outline(), QRect(10, 10, 200, 30));
+        QCOMPARE(s.take(), QStringList{"enter bar0 bar0"});
+
+        moveHeld(s.chopper, QPoint(10, 10));
+        QCOMPARE(s.drag->outline(), QRect(410 - 150, 60 - 10, 200, 30)); // held where it was pressed
+        QCOMPARE(s.take(), (QStringList{"leave bar0 bar0", "enter chopper bar0"}));
+        QCOMPARE(s.drag->current(), s.chopper);
+        moveHeld(s.chopper, QPoint(20, 30));
+        moveHeld(s.chopper, QPoint(30, 30));
+        QCOMPARE(s.take(), (QStringList{"over chopper bar0", "over chopper bar0"}));
+        moveHeld(&s.window, QPoint(300, 200)); // the bare window
+        QCOMPARE(s.take(), QStringList{"leave chopper bar0"});
+        QCOMPARE(s.drag->current(), nullptr);
+        moveHeld(s.plain); // a control that does not take part
+        QCOMPARE(s.take(), QStringList());
+
+        releaseMouse(s.plain);
+        QVERIFY(!s.drag->isDragging());
+        QCOMPARE(s.drag->outline(), QRect());
+        QCOMPARE(s.take(), QStringList());
+        QCOMPARE(s.clicks, 0);
+    }
+
+    void aDropLandsOnTheControlUnderThePointer()
+    {
+        Scene s;
+        pressMouse(s.bar0);
+        moveHeld(s.bar1, QPoint(5, 5));
+        releaseMouse(s.bar1, QPoint(30, 6));
+        QCOMPARE(s.take(), (QStringList{"enter bar0 bar0", "leave bar0 bar0", "enter bar1 bar0",
+                                        "drop bar1 bar0 at 450,90"}));
+        QCOMPARE(s.clicks, 0);
+        QVERIFY(!s.bar1->isDown());
+        // The bars still click as usual afterwards: bar 1 is no source.
+        click(s.bar1);
+        QCOMPARE(s.clicks, 1);
+    }
+
+    void pressAndReleaseOnTheSourceDropsItOnItself()
+    {
+        Scene s;
+        pressMouse(s.bar0);
+        releaseMouse(s.bar0);
+        QCOMPARE(s.take(), (QStringList{"enter bar0 bar0", "drop bar0 bar0 at 1485,210"}));
+        QCOMPARE(s.clicks, 0);
+        QVERIFY(!s.drag->isDragging());
+        // The same with a whole click.
+        click(s.bar0);
+        QCOMPARE(s.take(), (QStringList{"enter bar0 bar0", "drop bar0 bar0 at 1485,210"}));
+        QCOMPARE(s.clicks, 0);
+    }
+
+    void theDragGoesOnWhenTheSourceIsHidden()
+    {
+        Scene s;
+        s.drag->onDragOver(s.chopper, [&s](QWidget *source, State, double, double) {
+            source->hide();
+            s.log << QStringLiteral("chop");
+        });
+        pressMouse(s.bar0);
+        moveHeld(s.chopper);
+        QVERIFY(!s.bar0->isVisible());
+        QVERIFY(s.drag->isDragging());
+        moveHeld(s.bar1);
+        releaseMouse(s.bar1);
+        // Leaving the chopper is a drag-over of its own.
+        QCOMPARE(s.take(), (QStringList{"enter bar0 bar0", "leave bar0 bar0", "chop", "chop", "enter bar1 bar0",
+                                        "drop bar1 bar0 at 1485,210"}));
+        // A hidden source cannot be pressed.
+        QVERIFY(!s.drag->press(s.bar0, QPoint(20, 20)));
+    }
+
+    void onlySourcesDragAndOnlyWithTheLeftButton()
+    {
+        Scene s;
+        QVERIFY(!s.drag->press(s.bar1, QPoint(20, 70)));
+        QVERIFY(!s.drag->isDragging());
+        QTest::mousePress(s.bar0, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!s.drag->isDragging());
+        QTest::mouseRelease(s.bar0, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        s.bar0->setEnabled(false);
+        QVERIFY(!s.drag->press(s.bar0, QPoint(20, 20)));
+    }
+
+    void aLostReleaseEndsTheDrag()
+    {
+        Scene s;
+        pressMouse(s.bar0);
+        moveHeld(s.chopper);
+        s.take();
+        hover(s.bar1); // the pointer moves with no button held
+        QVERIFY(!s.drag->isDragging());
+        QCOMPARE(s.take(), QStringList{"drop bar1 bar0 at 1485,210"});
+    }
+
+    void stepsCanBeDrivenDirectly()
+    {
+        Scene s;
+        QVERIFY(s.drag->press(s.bar0, QPoint(20, 20)));
+        QVERIFY(!s.drag->press(s.bar0, QPoint(20, 20))); // one drag at a time
+        s.drag->moveTo(QPoint(450, 100));
+        s.drag->moveTo(QPoint(451, 100));
+        s.drag->cancel();
+        QCOMPARE(s.take(), (QStringList{"enter bar0 bar0", "leave bar0 bar0", "enter chopper bar0",
+                                        "over chopper bar0", "leave chopper bar0"}));
+        QVERIFY(!s.drag->isDragging());
+        s.drag->moveTo(QPoint(450, 100)); // no drag: nothing
+        s.drag->release(QPoint(450, 100));
+        QCOMPARE(s.take(), QStringList());
+        QCOMPARE(s.drag->controlAt(QPoint(450, 100)), s.chopper);
+        QCOMPARE(s.drag->controlAt(QPoint(300, 200)), nullptr);
+        QCOMPARE(s.drag->controlAt(QPoint(-5, 900)), nullptr);
+    }
+};
+
+REKENBORD_TEST_MAIN(TestDrag)
+#include "tst_drag.moc"
