@@ -11,18 +11,10 @@ REKENBORD_FORM(frmkiesbasis);
 
 namespace {
 
-struct ButtonPlace
-{
-    const char *name;
-    int left;
-    int top;
-    const char *target;
-};
-
 // The exercise buttons on their grid, in tab order. The last three are the
 // ways to the two hundred-field windows that no other button opens and to
 // the second board.
-const ButtonPlace kButtons[] = {
+const Board::ButtonPlace kButtons[] = {
     {"cmdgetalbeeld", 4800, 3840, "frmtot5"},
     {"cmdsplits", 5880, 3840, "frmsplits"},
     {"cmdsplitsmachine", 6960, 3840, "frmsplitsmachine"},
@@ -126,7 +118,7 @@ const QList<QPair<QString, QString>> &frmkiesbasis::buttonTargets()
 {
     static const QList<QPair<QString, QString>> targets = [] {
         QList<QPair<QString, QString>> list;
-        for (const ButtonPlace &b : kButtons)
+        for (const Board::ButtonPlace &b : kButtons)
             list.append({QString::fromLatin1(b.name), QString::fromLatin1(b.target)});
         return list;
     }();
@@ -160,30 +152,12 @@ frmkiesbasis::frmkiesbasis() : Board(QStringLiteral("frmkiesbasis"))
     setClientSize(11295, 7935);
 
     // Pictures and labels, front first.
-    QList<Picture *> cyclePictures;
-    struct CyclePlace
-    {
-        const char *name;
-        int left, top, width, height;
-    };
-    const CyclePlace cyclePlaces[] = {{"imgmeisje", 240, 0, 3000, 6465},  {"imgwit", 120, 1080, 3180, 4125},
-                                      {"imgchinees", 240, 480, 2250, 5820}, {"imgkleur", 120, 960, 3750, 4155},
-                                      {"imgkleur2", 960, 1320, 1500, 4785}, {"imgkleur3", 120, 0, 3405, 6000}};
-    for (const CyclePlace &c : cyclePlaces) {
-        auto *p = make<Picture>(QString::fromLatin1(c.name), c.left, c.top, c.width, c.height);
-        p->setPicture(picture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)));
-        cyclePictures.append(p);
-    }
-    lblbord = make<Label>(QStringLiteral("lblbord"), 5880, 360, 4575, 3015);
-    lblbord->setBackColor(rgb(0, 128, 0));
-    lblbord->setForeColor(white());
-    lblbord->setFont(designFont(QStringLiteral("Arial"), 12));
-    lblbord->setAlignment(Qt::AlignHCenter);
-    imgbord = make<Picture>(QStringLiteral("imgbord"), 5520, 0, 5310, 3750);
-    imgbord->setPicture(picture(QStringLiteral("imgbord"), QStringLiteral("imgbord")));
-    Image2 = make<Picture>(QStringLiteral("Image2"), 2880, 6000, 480, 420);
-    Image2->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
-    Image2->setToolTip(QStringLiteral("Velmoran"));
+    const Place cyclePlaces[6] = {{"imgmeisje", 240, 0, 3000, 6465},  {"imgwit", 120, 1080, 3180, 4125},
+                                  {"imgchinees", 240, 480, 2250, 5820}, {"imgkleur", 120, 960, 3750, 4155},
+                                  {"imgkleur2", 960, 1320, 1500, 4785}, {"imgkleur3", 120, 0, 3405, 6000}};
+    makeCycle(cyclePlaces);
+    makePanel();
+    Image2 = makeLogo(2880, 6000);
     lbleen = make<Label>(QStringLiteral("lbleen"), 3600, 3720, 7695, 1575);
     lbleen->setBackColor(rgb(0, 192, 0));
     lbltwee = make<Label>(QStringLiteral("lbltwee"), 3600, 5400, 7695, 2415);
@@ -193,37 +167,16 @@ frmkiesbasis::frmkiesbasis() : Board(QStringLiteral("frmkiesbasis"))
     Shape2->setBorderWidth(0);
 
     // Push buttons.
-    cmdstop = make<Button>(QStringLiteral("cmdstop"), 360, 6600, 1215, 855);
-    cmdstop->setGraphical(true);
-    cmdstop->setBackColor(rgb(128, 0, 0));
-    cmdstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
-    cmdstop->setToolTip(QStringLiteral("STOP"));
+    cmdstop = makeStop(360, 6600, 1215, 855);
     connect(cmdstop, &Button::clicked, this, &frmkiesbasis::cmdstop_Click);
 
     QWidget *previous = cmdstop;
-    for (const ButtonPlace &b : kButtons) {
-        const QString name = QString::fromLatin1(b.name);
-        const QString target = QString::fromLatin1(b.target);
-        auto *button = make<Button>(name, b.left, b.top, 975, 645);
-        button->setGraphical(true);
-        button->setPicture(picture(QStringLiteral("imgbordknop"), name));
-        m_buttons.insert(name, button);
-        if (name == QLatin1String("cmdbord2"))
-            connect(button, &Button::clicked, this, &frmkiesbasis::cmdbord2_Click);
-        else
-            connect(button, &Button::clicked, this, [this, target] { openoefening(target); });
-        const QString text = description(name);
-        if (!text.isEmpty())
-            describe(button, text);
-        QWidget::setTabOrder(previous, button);
-        previous = button;
-    }
-    m_buttons.value(QStringLiteral("cmdweek"))->setToolTip(QStringLiteral("dagen"));
+    for (const Board::ButtonPlace &b : kButtons)
+        previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
+    button(QStringLiteral("cmdweek"))->setToolTip(QStringLiteral("dagen"));
 
     connect(lbleen, &Label::mouseMoved, this, [this] { lblbord->setCaption(generalText(QStringLiteral("lbleen"))); });
     connect(lbltwee, &Label::mouseMoved, this, [this] { lblbord->setCaption(generalText(QStringLiteral("lbltwee"))); });
-
-    m_cycle = new PictureCycle(cyclePictures, this);
 }
 
 void frmkiesbasis::Form_Load()
@@ -246,13 +199,13 @@ void frmkiesbasis::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, doubl
 void frmkiesbasis::verbergknoppen()
 {
     for (const QString &name : switchableNames())
-        m_buttons.value(name)->setVisible(false);
+        button(name)->setVisible(false);
 }
 
 void frmkiesbasis::toonknoppen()
 {
     for (const QString &name : switchableNames())
-        m_buttons.value(name)->setVisible(true);
+        button(name)->setVisible(true);
 }
 
 void frmkiesbasis::cmdstop_Click()
@@ -261,5 +214,3 @@ void frmkiesbasis::cmdstop_Click()
     program().setMainEnabled(true);
     hideForm();
 }
-
-void frmkiesbasis::cmdbord2_Click() { openoefening(QStringLiteral("frmkiesbasis2")); }

@@ -6,7 +6,6 @@
 
 #include "common/board.h"
 
-#include <QHash>
 
 class frmkiesbasis : public rb::Board
 {
@@ -25,25 +24,16 @@ public:
     void verbergknoppen() override;
     void toonknoppen() override;
 
-    rb::Button *button(const QString &name) const { return m_buttons.value(name); }
-    rb::PictureCycle *cycle() const { return m_cycle; }
-
     rb::Button *cmdstop = nullptr;
-    rb::Picture *imgbord = nullptr;
     rb::Label *lbleen = nullptr;
     rb::Label *lbltwee = nullptr;
     rb::Shape *Shape2 = nullptr;
     rb::Picture *Image2 = nullptr;
 
     void cmdstop_Click();
-    void cmdbord2_Click();
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double) override;
-
-private:
-    QHash<QString, rb::Button *> m_buttons;
-    rb::PictureCycle *m_cycle = nullptr;
 };

@@ -11,15 +11,7 @@ REKENBORD_FORM(frmkiesbasis2);
 
 namespace {
 
-struct ButtonPlace
-{
-    const char *name;
-    int left;
-    int top;
-    const char *target;
-};
-
-const ButtonPlace kButtons[] = {
+const Board::ButtonPlace kButtons[] = {
     {"cmdmaalplus", 3000, 5760, "frmmaalplus"},
     {"cmdmaal", 4080, 5760, "frmmaalplus2"},
     {"cmdmaalxp", 5160, 5760, "frmmaalplus2xp"},
@@ -67,7 +59,7 @@ const QList<QPair<QString, QString>> &frmkiesbasis2::buttonTargets()
 {
     static const QList<QPair<QString, QString>> targets = [] {
         QList<QPair<QString, QString>> list;
-        for (const ButtonPlace &b : kButtons)
+        for (const Board::ButtonPlace &b : kButtons)
             list.append({QString::fromLatin1(b.name), QString::fromLatin1(b.target)});
         return list;
     }();
@@ -86,30 +78,12 @@ frmkiesbasis2::frmkiesbasis2() : Board(QStringLiteral("frmkiesbasis2"))
     setBackColor(white());
     setClientSize(11175, 7935);
 
-    QList<Picture *> cyclePictures;
-    struct CyclePlace
-    {
-        const char *name;
-        int left, top, width, height;
-    };
-    const CyclePlace cyclePlaces[] = {{"imgmeisje", 0, 0, 3000, 6465},    {"imgwit", 120, 1320, 3180, 4125},
-                                      {"imgchinees", 360, 600, 2250, 5820}, {"imgkleur", 120, 1440, 3750, 4155},
-                                      {"imgkleur2", 720, 1200, 1500, 4785}, {"imgkleur3", 0, 0, 3405, 6000}};
-    for (const CyclePlace &c : cyclePlaces) {
-        auto *p = make<Picture>(QString::fromLatin1(c.name), c.left, c.top, c.width, c.height);
-        p->setPicture(picture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)));
-        cyclePictures.append(p);
-    }
-    lblbord = make<Label>(QStringLiteral("lblbord"), 5880, 360, 4575, 3015);
-    lblbord->setBackColor(rgb(0, 128, 0));
-    lblbord->setForeColor(white());
-    lblbord->setFont(designFont(QStringLiteral("Arial"), 12));
-    lblbord->setAlignment(Qt::AlignHCenter);
-    imgbord = make<Picture>(QStringLiteral("imgbord"), 5520, 0, 5310, 3750);
-    imgbord->setPicture(picture(QStringLiteral("imgbord"), QStringLiteral("imgbord")));
-    Image2 = make<Picture>(QStringLiteral("Image2"), 2040, 6240, 480, 420);
-    Image2->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
-    Image2->setToolTip(QStringLiteral("Velmoran"));
+    const Place cyclePlaces[6] = {{"imgmeisje", 0, 0, 3000, 6465},    {"imgwit", 120, 1320, 3180, 4125},
+                                  {"imgchinees", 360, 600, 2250, 5820}, {"imgkleur", 120, 1440, 3750, 4155},
+                                  {"imgkleur2", 720, 1200, 1500, 4785}, {"imgkleur3", 0, 0, 3405, 6000}};
+    makeCycle(cyclePlaces);
+    makePanel();
+    Image2 = makeLogo(2040, 6240);
     struct ShapePlace
     {
         const char *name;
@@ -126,28 +100,13 @@ frmkiesbasis2::frmkiesbasis2() : Board(QStringLiteral("frmkiesbasis2"))
         shape->setBorderWidth(0);
     }
 
-    cmdstop = make<Button>(QStringLiteral("cmdstop"), 720, 6960, 1215, 735);
-    cmdstop->setGraphical(true);
-    cmdstop->setBackColor(rgb(128, 0, 0));
-    cmdstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
-    cmdstop->setToolTip(QStringLiteral("STOP"));
+    cmdstop = makeStop(720, 6960, 1215, 735);
     connect(cmdstop, &Button::clicked, this, &frmkiesbasis2::cmdstop_Click);
 
     QWidget *previous = cmdstop;
-    for (const ButtonPlace &b : kButtons) {
-        const QString name = QString::fromLatin1(b.name);
-        const QString target = QString::fromLatin1(b.target);
-        auto *button = make<Button>(name, b.left, b.top, 975, 645);
-        button->setGraphical(true);
-        button->setPicture(picture(QStringLiteral("imgbordknop"), name));
-        m_buttons.insert(name, button);
-        connect(button, &Button::clicked, this, [this, target] { openoefening(target); });
-        describe(button, description(name));
-        QWidget::setTabOrder(previous, button);
-        previous = button;
-    }
+    for (const Board::ButtonPlace &b : kButtons)
+        previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
 
-    m_cycle = new PictureCycle(cyclePictures, this);
 }
 
 void frmkiesbasis2::Form_Load()
@@ -170,13 +129,13 @@ void frmkiesbasis2::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, doub
 void frmkiesbasis2::verbergknoppen()
 {
     for (const QString &name : switchableNames())
-        m_buttons.value(name)->setEnabled(false);
+        button(name)->setEnabled(false);
 }
 
 void frmkiesbasis2::toonknoppen()
 {
     for (const QString &name : switchableNames())
-        m_buttons.value(name)->setEnabled(true);
+        button(name)->setEnabled(true);
 }
 
 void frmkiesbasis2::cmdstop_Click()

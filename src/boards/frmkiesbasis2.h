@@ -5,7 +5,6 @@
 
 #include "common/board.h"
 
-#include <QHash>
 
 class frmkiesbasis2 : public rb::Board
 {
@@ -21,11 +20,7 @@ public:
     void verbergknoppen() override;
     void toonknoppen() override;
 
-    rb::Button *button(const QString &name) const { return m_buttons.value(name); }
-    rb::PictureCycle *cycle() const { return m_cycle; }
-
     rb::Button *cmdstop = nullptr;
-    rb::Picture *imgbord = nullptr;
     rb::Picture *Image2 = nullptr;
 
     void cmdstop_Click();
@@ -34,8 +29,4 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double) override;
-
-private:
-    QHash<QString, rb::Button *> m_buttons;
-    rb::PictureCycle *m_cycle = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "common/form.h"
 
+#include <QHash>
 #include <QList>
 
 namespace rb {
@@ -48,10 +49,42 @@ public:
     // a window the program does not have yet.
     void openoefening(const QString &target);
 
+    PictureCycle *cycle() const { return m_cycle; }
+    Button *button(const QString &name) const { return m_buttons.value(name); }
+
+    struct Place
+    {
+        const char *name;
+        int left, top, width, height;
+    };
+    struct ButtonPlace
+    {
+        const char *name;
+        int left, top;
+        const char *target;
+    };
+
 protected:
+    // The parts every board has, made in the order they lie, front first:
+    // the six cycle pictures, the description panel on the board picture,
+    // the logo picture.
+    void makeCycle(const Place (&places)[6]);
+    void makePanel();
+    Picture *makeLogo(double left, double top);
+    // The STOP button (dark red, stop face).
+    Button *makeStop(double left, double top, double width, double height);
+    // An exercise button with its face, its click (openoefening of its target)
+    // and its description; the buttons take the tab order they are made in,
+    // after `previous`.
+    Button *makeExerciseButton(const ButtonPlace &place, const QString &description, QWidget *previous);
+
     // Writes text into the description panel on every move over the control.
     void describe(Button *control, const QString &text);
     void describe(ControlWidget *control, const QString &text);
+
+private:
+    QHash<QString, Button *> m_buttons;
+    PictureCycle *m_cycle = nullptr;
 };
 
 } // namespace rb

@@ -1,6 +1,7 @@
 #include "exercises/compare100/frmeenentienenvergelijk.h"
 
 #include "common/fonts.h"
+#include "common/looks.h"
 #include "common/numbers.h"
 #include "common/pictures.h"
 #include "common/program.h"
@@ -28,12 +29,6 @@ Label *styled(Label *l, const QColor &back, const QColor &fore, const QFont &fon
     l->setFont(font);
     l->setAlignment(Qt::AlignHCenter);
     return l;
-}
-
-QFont italic(QFont f)
-{
-    f.setItalic(true);
-    return f;
 }
 
 } // namespace
@@ -64,7 +59,7 @@ frmeenentienenvergelijk::frmeenentienenvergelijk() : Form(QStringLiteral("frmeen
                       designFont(QStringLiteral("MS Sans Serif"), 9.75));
     lblinfor->hide();
     lblinfo = styled(make<Label>(QStringLiteral("lblinfo"), 480, 4560, 7335, 735), kBox, bgr(0x00C00000),
-                     italic(designFont(QStringLiteral("Arial"), 21.75, true)));
+                     italicFont(QStringLiteral("Arial"), 21.75, true));
     lblinfo->hide();
     const QStringList signs{QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">")};
     const double signLefts[] = {3240, 3180, 3240};

@@ -1,6 +1,7 @@
 #include "exercises/compare100/frmtienenvergelijk.h"
 
 #include "common/fonts.h"
+#include "common/looks.h"
 #include "common/pictures.h"
 #include "common/program.h"
 #include "common/random.h"
@@ -19,21 +20,6 @@ const QColor kBox = bgr(0x0080C0FF);    // answer and number boxes, light orange
 const QColor kWrong = bgr(0x000000FF);  // an answer box after a wrong name
 const QColor kOrange = bgr(0x000080FF); // the labels of the prompts
 
-Label *makeLabel(Label *l, const QColor &back, const QColor &fore, const QFont &font)
-{
-    l->setBackColor(back);
-    l->setForeColor(fore);
-    l->setFont(font);
-    l->setAlignment(Qt::AlignHCenter);
-    return l;
-}
-
-QFont italic(QFont f)
-{
-    f.setItalic(true);
-    return f;
-}
-
 } // namespace
 
 frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergelijk"))
@@ -47,24 +33,24 @@ frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergeli
     const double signLefts[] = {3240, 3180, 3240};
     for (int i = 0; i < 3; ++i) {
         auto *l = make<Label>(QStringLiteral("lblteken"), i, signLefts[i], 5760, 1575, 810);
-        makeLabel(l, compare::rightColor(), black(), designFont(QStringLiteral("Arial"), 36));
+        styleLabel(l, compare::rightColor(), black(), designFont(QStringLiteral("Arial"), 36), Qt::AlignHCenter);
         l->setCaption(signs[i]);
         l->hide();
         lblteken.append(l);
     }
     lblstaaf = makeTensBars(this, QStringLiteral("lblstaaf"), 10, 960, 360, 4455, 255, 360);
 
-    lblinfo = makeLabel(make<Label>(QStringLiteral("lblinfo"), 480, 4560, 7335, 735), kBox, bgr(0x00C00000),
-                        italic(designFont(QStringLiteral("Arial"), 21.75, true)));
+    lblinfo = styleLabel(make<Label>(QStringLiteral("lblinfo"), 480, 4560, 7335, 735), kBox, bgr(0x00C00000),
+                        italicFont(QStringLiteral("Arial"), 21.75, true), Qt::AlignHCenter);
     lblinfo->hide();
-    lblinfor = makeLabel(make<Label>(QStringLiteral("lblinfor"), 6360, 120, 1335, 375), kOrange, white(),
-                         designFont(QStringLiteral("MS Sans Serif"), 9.75));
-    lbl10klik = makeLabel(make<Label>(QStringLiteral("lbl10klik"), 6360, 3840, 1455, 375), kOrange, white(),
-                          designFont(QStringLiteral("MS Sans Serif"), 9.75));
+    lblinfor = styleLabel(make<Label>(QStringLiteral("lblinfor"), 6360, 120, 1335, 375), kOrange, white(),
+                         designFont(QStringLiteral("MS Sans Serif"), 9.75), Qt::AlignHCenter);
+    lbl10klik = styleLabel(make<Label>(QStringLiteral("lbl10klik"), 6360, 3840, 1455, 375), kOrange, white(),
+                          designFont(QStringLiteral("MS Sans Serif"), 9.75), Qt::AlignHCenter);
     lbl10klik->setCaption(QStringLiteral("hoeveel ?"));
     lbl10klik->hide();
-    txtles = makeLabel(make<Label>(QStringLiteral("txtles"), 7920, 120, 3015, 4095), bgr(0x00008000), white(),
-                       designFont(QStringLiteral("MS Sans Serif"), 13.5));
+    txtles = styleLabel(make<Label>(QStringLiteral("txtles"), 7920, 120, 3015, 4095), bgr(0x00008000), white(),
+                       designFont(QStringLiteral("MS Sans Serif"), 13.5), Qt::AlignHCenter);
 
     imgprima = makeRewardPictures(this, QStringLiteral("imgprima"),
                                   {{6360, 1920}, {6360, 1440}, {6360, 2400}, {7200, 1920}, {7200, 2400}, {7200, 1440}},
@@ -129,7 +115,7 @@ frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergeli
     Command1 = startButton(QStringLiteral("Command1"), 8640, 5880, 1815, 735, bgr(0x00000080),
                            QStringLiteral("imgstop"));
 
-    const QFont rowFont = italic(designFont(QStringLiteral("Arial"), 12, true));
+    const QFont rowFont = italicFont(QStringLiteral("Arial"), 12, true);
     const QStringList firstNames{"cmd10", "Cmd20", "Cmd30", "Cmd40", "Cmd50",
                                  "Cmd60", "Cmd70", "Cmd80", "Cmd90", "Cmd100"};
     const double firstLefts[] = {480, 1200, 1965, 2715, 3465, 4215, 4950, 5700, 6450, 7200};
