@@ -171,7 +171,7 @@ frmkiesbasis::frmkiesbasis() : Board(QStringLiteral("frmkiesbasis"))
                                       {"imgkleur2", 960, 1320, 1500, 4785}, {"imgkleur3", 120, 0, 3405, 6000}};
     for (const CyclePlace &c : cyclePlaces) {
         auto *p = make<Picture>(QString::fromLatin1(c.name), c.left, c.top, c.width, c.height);
-        p->setPicture(picture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)));
+        p->setPicture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)); // decoded when shown
         cyclePictures.append(p);
     }
     lblbord = make<Label>(QStringLiteral("lblbord"), 5880, 360, 4575, 3015);
