@@ -1,4 +1,5 @@
-// What keeps the windows quick to show: a picture that starts hidden is
+// What keeps the windows quick to show: every picture is built in as ready
+// pixels that are exactly its PNG file, a picture that starts hidden is
 // decoded only when it is shown, push buttons draw their raised and sunken
 // edges pixel for pixel, and the design fonts resolve to the installed
 // family that draws them.
@@ -8,6 +9,7 @@
 #include "common/pictures.h"
 #include "support/harness.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QPixmapCache>
 
@@ -123,6 +125,25 @@ private slots:
         QCOMPARE(QFontInfo(f).family(), f.family());
         QCOMPARE(f.pixelSize(), 18);
         QVERIFY(f.bold());
+    }
+
+    // Last: it decodes every picture.
+    void everyPictureIsBuiltInAsItsOwnPixels()
+    {
+        QStringList pictures;
+        QDirIterator it(":/", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.startsWith(":/qt-project.org"))
+                pictures << file.mid(2, file.size() - 6);
+        }
+        QVERIFY(pictures.size() > 50);
+        for (const QString &path : std::as_const(pictures)) {
+            QVERIFY2(QFile::exists(":/pixels/" + path + ".px"), qPrintable(path));
+            const QImage png = QImage(":/" + path + ".png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(rb::picture(path).toImage() == png, qPrintable(path));
+        }
+        QCOMPARE(rb::missingPictures(), QStringList());
     }
 };
 
