@@ -20,7 +20,7 @@ using namespace rbtest;
 namespace {
 // Enough for the boards, their buttons and a few ends of the program per
 // seed, within a minute under the sanitizers.
-constexpr int kEventsPerSeed = 1500;
+constexpr int kEventsPerSeed = 3000;
 const QList<quint64> kSeeds{1, 2, 3};
 } // namespace
 

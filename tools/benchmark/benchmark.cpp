@@ -220,8 +220,10 @@ int main(int argc, char *argv[])
         program << startUp(QStringLiteral("--start-program"));
     }
     const double programMs = median(program), bareMs = median(bare);
-    std::printf("start to main window and introduction painted: %.1f ms (median)\n", programMs);
-    std::printf("start to a bare Qt window with one button painted: %.1f ms (median)\n", bareMs);
+    std::printf("start to main window and introduction painted: %.1f ms (median; fastest %.1f ms)\n", programMs,
+                *std::min_element(program.begin(), program.end()));
+    std::printf("start to a bare Qt window with one button painted: %.1f ms (median; fastest %.1f ms)\n", bareMs,
+                *std::min_element(bare.begin(), bare.end()));
     std::printf("ratio: %.2f (target: at most 1.25)\n\n", bareMs > 0 ? programMs / bareMs : 0.0);
 
     // Every window, in fresh processes: the median of its first and later shows.
