@@ -202,6 +202,34 @@ private slots:
         QCOMPARE(visibleForms(p), QStringList({"frminfo", "frmkiesbasis"}));
     }
 
+    void anActionsEventsArriveInOrderWhenItActivatesAWindow()
+    {
+        ChildSession s(7);
+        rb::Program &p = s.program();
+        QVERIFY(!s.step(clickOn(control(p, "frmmecenaat1", "cmdkombinnen"))));
+        QVERIFY(!s.step(clickOn(control(p, "frmkiesbasis", "cmdstop"))));
+        static_cast<frminfo *>(p.existing("frminfo"))->Timer1->setInterval(3600000);
+        // The board has gone; the main window is not the active one yet.
+        struct Order : QObject
+        {
+            QList<int> seen;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (o->isWindowType()
+                    && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease
+                        || e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
+                    seen << e->type();
+                return false;
+            }
+        } order;
+        qApp->installEventFilter(&order);
+        QVERIFY(!s.step(ChildEvent::click("MDIForm2", {400, 400})));
+        QVERIFY(!s.step(ChildEvent::press(Qt::Key_Space)));
+        qApp->removeEventFilter(&order);
+        QCOMPARE(order.seen, QList<int>({QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::KeyPress,
+                                         QEvent::KeyRelease}));
+    }
+
     void everyRuleCatchesItsFault_data()
     {
         QTest::addColumn<QString>("fault");
@@ -270,6 +298,38 @@ private slots:
         QCOMPARE(dialogs.first().title, QStringLiteral("Let eens op !!"));
         QCOMPARE(dialogs.first().text, QStringLiteral("Je mag alleen cijfers invoegen"));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void popupMenusDoNotStallTheRun()
+    {
+        ChildSession s(7);
+        rb::Form *w = s.program().form("frmtestcijfers");
+        w->showForm();
+        s.program().setMainEnabled(false);
+        auto *box = ctl<QLineEdit>(w, "txtAntwoord");
+        auto *label = ctl<rb::Label>(w, "lbluitslag");
+        const QPoint inBox = box->mapTo(w, box->rect().center());
+        QVERIFY(!s.step(ChildEvent::click("frmtestcijfers", inBox)));
+        QVERIFY(!s.step(ChildEvent::type("12")));
+        // The box's own menu stays open until the child clicks elsewhere.
+        QVERIFY(!s.step(ChildEvent::click("frmtestcijfers", inBox, Qt::RightButton)));
+        QVERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QVERIFY(!s.step(ChildEvent::click("frmtestcijfers", {2, 2})));
+        QVERIFY(!QApplication::activePopupWidget());
+        // A menu run in an event loop of its own is closed when no more input
+        // is coming.
+        bool ran = false;
+        connect(label, &rb::Label::clicked, w, [&] {
+            QMenu menu;
+            menu.addAction("een");
+            menu.exec(label->mapToGlobal(QPoint(0, 0)));
+            ran = true;
+        });
+        QVERIFY(!s.step(ChildEvent::click("frmtestcijfers", label->mapTo(w, QPoint(3, 3)))));
+        QVERIFY(ran);
+        QVERIFY(!s.step(ChildEvent::click("frmtestcijfers", inBox)));
+        QVERIFY(!s.step(ChildEvent::press(Qt::Key_Return)));
+        QCOMPARE(label->caption(), QStringLiteral("juist"));
     }
 
     void dragsRunInsideTheToolkitsDragLoop()

@@ -397,7 +397,7 @@ QWidget *ChildInput::keyboardWindow()
     for (QWidget *w : windows()) {
         if (w->isEnabled() && w->windowType() != Qt::Popup) {
             w->activateWindow();
-            QCoreApplication::processEvents();
+            processOwnEvents();
             return w;
         }
     }
@@ -431,6 +431,8 @@ void ChildInput::guarded(const Step &step)
 
 void ChildInput::mouse(QWidget *window, QPointF local, QEvent::Type type, Qt::MouseButton button)
 {
+    if (type == QEvent::MouseButtonRelease)
+        m_buttons &= ~button; // let go, whether a window takes it or not
     if (!window || !window->isVisible())
         return;
     QWindow *handle = window->windowHandle();
@@ -438,8 +440,6 @@ void ChildInput::mouse(QWidget *window, QPointF local, QEvent::Type type, Qt::Mo
         return;
     if (type == QEvent::MouseButtonPress)
         m_buttons |= button;
-    else if (type == QEvent::MouseButtonRelease)
-        m_buttons &= ~button;
     m_time += 16;
     qt_handleMouseEvent(handle, local, handle->mapToGlobal(local), m_buttons,
                         type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier, m_time);
@@ -492,10 +492,23 @@ void ChildInput::answerModal()
     }
 }
 
+void ChildInput::processOwnEvents()
+{
+    ++m_ownEvents;
+    QCoreApplication::processEvents();
+    --m_ownEvents;
+}
+
 void ChildInput::pumpOne()
 {
     if (m_queue.empty())
         return;
+    // Not inside the events a step runs for itself (activating a window):
+    // the next step waits for the step before it.
+    if (m_ownEvents > 0) {
+        QTimer::singleShot(0, this, &ChildInput::pumpOne);
+        return;
+    }
     Step step = std::move(m_queue.front());
     m_queue.pop_front();
     // The next step is due even if this one opens a nested event loop (a
@@ -567,15 +580,21 @@ std::vector<ChildInput::Step> ChildInput::pointerSteps(const ChildEvent &e)
             raise(w);
             if (w->isEnabled() && QGuiApplication::focusWindow() != w->windowHandle()) {
                 w->activateWindow();
-                QCoreApplication::processEvents();
+                processOwnEvents();
             }
         }
         if (grab->window)
             mouse(grab->window, localOf(grab->global), QEvent::MouseButtonPress, button);
     };
     auto release = [this, grab, localOf](Qt::MouseButton button, QPoint global) {
+        // The window pressed on may be gone (a popup that closed): the
+        // release goes to the window now under the pointer.
+        if (!grab->window || !grab->window->isVisible())
+            grab->window = windowAt(global);
         if (grab->window)
             mouse(grab->window, localOf(global), QEvent::MouseButtonRelease, button);
+        else
+            m_buttons &= ~button;
     };
 
     std::vector<Step> steps;
@@ -617,6 +636,8 @@ std::vector<ChildInput::Step> ChildInput::pointerSteps(const ChildEvent &e)
         });
         for (int i = 1; i <= moves; ++i) {
             steps.push_back([=] {
+                if (!grab->window || !grab->window->isVisible())
+                    grab->window = windowAt(grab->global + (to - from) * i / moves);
                 if (!grab->window)
                     return;
                 const QPoint step = from + (to - from) * i / moves;

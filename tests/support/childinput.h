@@ -118,6 +118,7 @@ private:
     using Step = std::function<void()>;
     void run(std::vector<Step> steps);
     void pumpOne();
+    void processOwnEvents();
     void answerModal();
     void guarded(const Step &step);
     void raise(QWidget *window);
@@ -129,6 +130,7 @@ private:
     QList<QPointer<QWidget>> m_raised; // the last raised last
     std::deque<Step> m_queue;
     int m_running = 0;
+    int m_ownEvents = 0;
     QTimer m_guard;
     Qt::MouseButtons m_buttons;
     int m_time = 10000;
