@@ -36,12 +36,25 @@
 
 namespace {
 
-qint64 monotonicNs()
+qint64 clockNs(clockid_t clock)
 {
     timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
+    clock_gettime(clock, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
+qint64 monotonicNs() { return clockNs(CLOCK_MONOTONIC); }
+// Processor time is what the work itself costs, whatever else the machine
+// is doing; wall time is what the child waits.
+qint64 processCpuNs() { return clockNs(CLOCK_PROCESS_CPUTIME_ID); }
+
+// Wall and processor time of one step.
+struct Stopwatch
+{
+    qint64 wall = monotonicNs(), cpu = processCpuNs();
+    void restart() { *this = Stopwatch(); }
+    double wallMs() const { return (monotonicNs() - wall) / 1e6; }
+    double cpuMs() const { return (processCpuNs() - cpu) / 1e6; }
+};
 
 double residentMb()
 {
@@ -103,7 +116,8 @@ int startProgram(int argc, char *argv[])
     program.setEndHook([] {});
     program.start();
     watch.wait(20000);
-    std::printf("painted %lld\n", static_cast<long long>(monotonicNs()));
+    std::printf("painted %lld %lld\n", static_cast<long long>(monotonicNs()),
+                static_cast<long long>(processCpuNs()));
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -121,7 +135,8 @@ int startBare(int argc, char *argv[])
     button->setGeometry(150, 130, 100, 40);
     window.show();
     watch.wait(20000);
-    std::printf("painted %lld\n", static_cast<long long>(monotonicNs()));
+    std::printf("painted %lld %lld\n", static_cast<long long>(monotonicNs()),
+                static_cast<long long>(processCpuNs()));
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -135,23 +150,24 @@ int showWindows(int argc, char *argv[])
     rb::Program p;
     p.setEndHook([] {});
     PaintWatch watch({QStringLiteral("MDIForm2"), QStringLiteral("frmmecenaat1")});
-    QElapsedTimer t;
-    t.start();
+    Stopwatch t;
     p.start();
     watch.wait();
-    std::printf("window\tstart: MDIForm2 + frmmecenaat1\t%.2f\t-1\n", t.nsecsElapsed() / 1e6);
+    std::printf("window\tstart: MDIForm2 + frmmecenaat1\t%.2f\t-1\t%.2f\n", t.wallMs(), t.cpuMs());
     QStringList names = rb::Program::formNames();
     // The closing screen starts the end of the program: last.
     names.removeAll(QStringLiteral("frminfo"));
     names.append(QStringLiteral("frminfo"));
     for (const QString &name : std::as_const(names)) {
         QString first = QStringLiteral("-");
+        double firstCpu = -1;
         if (!p.existing(name)) {
             watch.reset({name});
             t.restart();
             p.form(name)->showForm();
             watch.wait();
-            first = QString::number(t.nsecsElapsed() / 1e6, 'f', 2);
+            first = QString::number(t.wallMs(), 'f', 2);
+            firstCpu = t.cpuMs();
         }
         rb::Form *f = p.existing(name);
         f->hideForm();
@@ -160,7 +176,7 @@ int showWindows(int argc, char *argv[])
         t.restart();
         f->showForm();
         watch.wait();
-        std::printf("window\t%s\t%s\t%.2f\n", qPrintable(name), qPrintable(first), t.nsecsElapsed() / 1e6);
+        std::printf("window\t%s\t%s\t%.2f\t%.2f\n", qPrintable(name), qPrintable(first), t.wallMs(), firstCpu);
         if (name != QLatin1String("frminfo"))
             f->hideForm();
     }
@@ -169,8 +185,9 @@ int showWindows(int argc, char *argv[])
     std::_Exit(0);
 }
 
-// Milliseconds from starting a process in `mode` until it has painted.
-double startUp(const QString &mode)
+// Milliseconds from starting a process in `mode` until it has painted: wall
+// time, and the processor time the process used.
+QPair<double, double> startUp(const QString &mode)
 {
     QProcess p;
     p.setProgram(QCoreApplication::applicationFilePath());
@@ -179,10 +196,10 @@ double startUp(const QString &mode)
     const qint64 started = monotonicNs();
     p.start();
     if (!p.waitForFinished(60000))
-        return -1;
-    const QByteArray out = p.readAllStandardOutput();
-    const qint64 painted = out.mid(out.indexOf("painted ") + 8).trimmed().toLongLong();
-    return painted > started ? (painted - started) / 1e6 : -1;
+        return {-1, -1};
+    const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
+    const qint64 painted = out.value(1).toLongLong();
+    return {painted > started ? (painted - started) / 1e6 : -1, out.value(2).toLongLong() / 1e6};
 }
 
 double median(QList<double> v)
@@ -212,22 +229,28 @@ int main(int argc, char *argv[])
                 loadavg.readAll().split(' ').value(0).constData(), runs);
 
     // Start-up, in separate processes, the two kinds taking turns.
-    QList<double> program, bare;
+    QList<double> program, bare, programCpu, bareCpu;
     startUp(QStringLiteral("--start-bare")); // warm the file cache
     startUp(QStringLiteral("--start-program"));
     for (int i = 0; i < runs; ++i) {
-        bare << startUp(QStringLiteral("--start-bare"));
-        program << startUp(QStringLiteral("--start-program"));
+        const auto b = startUp(QStringLiteral("--start-bare"));
+        const auto p = startUp(QStringLiteral("--start-program"));
+        bare << b.first;
+        bareCpu << b.second;
+        program << p.first;
+        programCpu << p.second;
     }
     const double programMs = median(program), bareMs = median(bare);
-    std::printf("start to main window and introduction painted: %.1f ms (median; fastest %.1f ms)\n", programMs,
-                *std::min_element(program.begin(), program.end()));
-    std::printf("start to a bare Qt window with one button painted: %.1f ms (median; fastest %.1f ms)\n", bareMs,
-                *std::min_element(bare.begin(), bare.end()));
-    std::printf("ratio: %.2f (target: at most 1.25)\n\n", bareMs > 0 ? programMs / bareMs : 0.0);
+    std::printf("start to main window and introduction painted: %.1f ms (median; fastest %.1f ms), processor %.1f ms\n",
+                programMs, *std::min_element(program.begin(), program.end()), median(programCpu));
+    std::printf("start to a bare Qt window with one button painted: %.1f ms (median; fastest %.1f ms), processor "
+                "%.1f ms\n",
+                bareMs, *std::min_element(bare.begin(), bare.end()), median(bareCpu));
+    std::printf("ratio: %.2f, processor time %.2f (target: at most 1.25)\n\n", bareMs > 0 ? programMs / bareMs : 0.0,
+                median(bareCpu) > 0 ? median(programCpu) / median(bareCpu) : 0.0);
 
     // Every window, in fresh processes: the median of its first and later shows.
-    QMap<QString, QList<double>> first, later;
+    QMap<QString, QList<double>> first, later, firstCpu;
     QStringList order;
     QList<double> resident;
     for (int i = 0; i < qMin(runs, 7); ++i) {
@@ -239,19 +262,20 @@ int main(int argc, char *argv[])
         p.waitForFinished(120000);
         for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> f = line.split('\t');
-            if (f.value(0) == "window" && f.size() == 4) {
+            if (f.value(0) == "window" && f.size() == 5) {
                 const QString name = QString::fromUtf8(f[1]);
                 if (!order.contains(name))
                     order << name;
                 if (f[2] != "-")
                     first[name] << f[2].toDouble();
                 later[name] << f[3].toDouble();
+                firstCpu[name] << f[4].toDouble();
             } else if (f.value(0) == "resident" && f.size() == 2) {
                 resident << f[1].toDouble();
             }
         }
     }
-    std::printf("%-28s %12s %12s\n", "window (median)", "first show", "later show");
+    std::printf("%-30s %12s %12s %12s\n", "window (median)", "first show", "processor", "later show");
     int slow = 0;
     double worst = 0;
     for (const QString &name : std::as_const(order)) {
@@ -263,8 +287,10 @@ int main(int argc, char *argv[])
             ++slow;
         if (window)
             worst = qMax(worst, f);
-        std::printf("%-28s %12s %12s%s\n", qPrintable(name),
+        const double c = median(firstCpu.value(name));
+        std::printf("%-30s %12s %12s %12s%s\n", qPrintable(name),
                     atStart ? "at start" : qPrintable(QStringLiteral("%1 ms").arg(f, 0, 'f', 1)),
+                    c < 0 ? "" : qPrintable(QStringLiteral("%1 ms").arg(c, 0, 'f', 1)),
                     l < 0 ? "" : qPrintable(QStringLiteral("%1 ms").arg(l, 0, 'f', 1)),
                     window && f >= 16 ? "  over 16 ms" : "");
     }
