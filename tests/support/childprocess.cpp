@@ -248,11 +248,11 @@ QString failureReport(quint64 seed, const ChildOutcome &failure, const QList<Chi
 
 QList<quint64> fuzzSeeds(const QList<quint64> &defaults)
 {
-    const QString spec = qEnvironmentVariable("REKENBORD_FUZZ_SEEDS").trimmed();
-    if (spec.isEmpty())
+    const QString given = qEnvironmentVariable("REKENBORD_FUZZ_SEEDS").trimmed();
+    if (given.isEmpty())
         return defaults;
     QList<quint64> seeds;
-    for (const QString &part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &part : given.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList range = part.trimmed().split(QLatin1Char('-'));
         if (range.size() == 2) {
             for (quint64 s = range[0].toULongLong(); s <= range[1].toULongLong(); ++s)
