@@ -49,7 +49,7 @@ void Board::makeCycle(const Place (&places)[6])
     QList<Picture *> pictures;
     for (const Place &c : places) {
         auto *p = make<Picture>(QString::fromLatin1(c.name), c.left, c.top, c.width, c.height);
-        p->setPicture(picture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)));
+        p->setPicture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)); // decoded when shown
         pictures.append(p);
     }
     m_cycle = new PictureCycle(pictures, this);

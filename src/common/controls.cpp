@@ -1,5 +1,6 @@
 #include "common/controls.h"
 
+#include "common/pictures.h"
 #include "common/units.h"
 
 #include <QKeyEvent>
@@ -24,13 +25,13 @@ void drawBevel(QPainter &p, const QRect &r, bool sunken)
     const QColor outerBR = sunken ? light : dark;
     const QColor innerTL = sunken ? dark : midLight;
     const QColor innerBR = sunken ? midLight : shadow;
+    // One-pixel lines as filled rectangles: the same pixels, drawn without
+    // the line rasteriser (a board paints dozens of buttons at once).
     auto frame = [&](const QRect &q, const QColor &tl, const QColor &br) {
-        p.setPen(tl);
-        p.drawLine(q.topLeft(), q.topRight() - QPoint(1, 0));
-        p.drawLine(q.topLeft(), q.bottomLeft() - QPoint(0, 1));
-        p.setPen(br);
-        p.drawLine(q.bottomLeft(), q.bottomRight());
-        p.drawLine(q.topRight(), q.bottomRight());
+        p.fillRect(QRect(q.left(), q.top(), q.width() - 1, 1), tl);
+        p.fillRect(QRect(q.left(), q.top(), 1, q.height() - 1), tl);
+        p.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), br);
+        p.fillRect(QRect(q.right(), q.top(), 1, q.height()), br);
     };
     frame(r, outerTL, outerBR);
     frame(r.adjusted(1, 1, -1, -1), innerTL, innerBR);
@@ -246,7 +247,28 @@ Picture::Picture(QWidget *parent) : ControlWidget(parent) {}
 void Picture::setPicture(const QPixmap &pixmap)
 {
     m_pixmap = pixmap;
+    m_source.clear();
     update();
+}
+
+void Picture::setPicture(const QString &family, const QString &member)
+{
+    m_pixmap = QPixmap();
+    m_source = family + QLatin1Char('/') + member;
+    if (!pictureExists(m_source)) {
+        missingPictureList().append(m_source);
+        m_source.clear();
+    }
+    update();
+}
+
+QPixmap Picture::picture() const
+{
+    if (!m_source.isEmpty()) {
+        m_pixmap = rb::picture(m_source);
+        m_source.clear();
+    }
+    return m_pixmap;
 }
 
 void Picture::setStretch(bool stretch)
@@ -274,13 +296,14 @@ void Picture::paintEvent(QPaintEvent *)
             r.adjust(2, 2, -2, -2);
         }
     }
-    if (m_pixmap.isNull())
+    const QPixmap pixmap = picture();
+    if (pixmap.isNull())
         return;
     p.setRenderHint(QPainter::SmoothPixmapTransform, m_stretch);
     if (m_stretch)
-        p.drawPixmap(r, m_pixmap);
+        p.drawPixmap(r, pixmap);
     else
-        p.drawPixmap(r.topLeft(), m_pixmap);
+        p.drawPixmap(r.topLeft(), pixmap);
 }
 
 // ---------------------------------------------------------------- Frame

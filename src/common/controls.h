@@ -108,7 +108,11 @@ class Picture : public ControlWidget
 public:
     explicit Picture(QWidget *parent = nullptr);
     void setPicture(const QPixmap &pixmap);
-    QPixmap picture() const { return m_pixmap; }
+    // A picture of the program by family and member (see pictures.h),
+    // decoded when it is first drawn or asked for: a picture that starts
+    // hidden (a picture cycle, a reward) costs nothing until it is shown.
+    void setPicture(const QString &family, const QString &member);
+    QPixmap picture() const;
     void setStretch(bool stretch);
     // A picture box draws a back colour and an inset border behind its picture.
     void setBox(const QColor &back, bool border);
@@ -117,7 +121,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_pixmap;
+    mutable QPixmap m_pixmap;
+    mutable QString m_source; // a picture not decoded yet
     bool m_stretch = false;
     bool m_box = false;
     bool m_boxBorder = false;

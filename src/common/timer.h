@@ -19,6 +19,8 @@ public:
     bool isEnabled() const { return m_timer.isActive(); }
     void setInterval(int ms);
     int interval() const { return m_timer.interval(); }
+    // Milliseconds until the next tick (-1 when off).
+    int remainingTime() const { return m_timer.remainingTime(); }
 
     // One tick now, as if the interval had passed (for tests and tools).
     void tick() { emit timeout(); }

@@ -1,9 +1,31 @@
 // The controls of the window layer: what the child sees must not change
 // with a control's enabled state, captions stay exactly as set, buttons
 // answer Enter and Space.
+//
+// What keeps the windows quick to show: every picture is built in as ready
+// pixels that are exactly its PNG file, a picture that starts hidden is
+// decoded only when it is shown, push buttons draw their raised and sunken
+// edges pixel for pixel, and the design fonts resolve to the installed
+// family that draws them.
 
 #include "common/controls.h"
+#include "common/fonts.h"
+#include "common/pictures.h"
 #include "support/harness.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QPixmapCache>
+
+using namespace rbtest;
+
+namespace {
+bool decoded(const QString &path)
+{
+    QPixmap pm;
+    return QPixmapCache::find(path, &pm);
+}
+} // namespace
 
 class TestControls : public QObject
 {
@@ -62,6 +84,126 @@ private slots:
         line.setPoints(0, 0, 1500, 1500);
         QCOMPARE(window.childAt(QPoint(50, 50)), nullptr);
         QCOMPARE(window.childAt(QPoint(10, 10)), nullptr);
+    }
+
+    void aHiddenPictureIsDecodedWhenShown()
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto *p = new rb::Picture(&window);
+        p->setGeometry(0, 0, 168, 174);
+        p->hide();
+        p->setPicture("Imgzon", "Imgzon");
+        window.show();
+        window.grab();
+        QVERIFY(!decoded("Imgzon/Imgzon"));
+        p->show();
+        const QImage shown = window.grab().toImage();
+        QVERIFY(decoded("Imgzon/Imgzon"));
+        QCOMPARE(p->picture().size(), QSize(168, 174));
+        // Drawn as an eagerly set picture is.
+        auto *q = new rb::Picture(&window);
+        q->setGeometry(0, 0, 168, 174);
+        q->setPicture(rb::picture("Imgzon", "Imgzon"));
+        q->show();
+        p->hide();
+        QCOMPARE(window.grab().toImage(), shown);
+        // Asking for it decodes it too.
+        auto *r = new rb::Picture(&window);
+        r->setPicture("imgvelm", "imgvelmgroot");
+        QVERIFY(!decoded("imgvelm/imgvelmgroot"));
+        QCOMPARE(r->picture().size(), QSize(150, 82));
+    }
+
+    void aMissingPictureIsReportedAtOnce()
+    {
+        rb::Picture p;
+        p.setPicture("Imgzon", "bestaatniet");
+        QVERIFY(rb::missingPictures().contains("Imgzon/bestaatniet"));
+        QVERIFY(p.picture().isNull());
+        rb::missingPictureList().removeAll("Imgzon/bestaatniet");
+    }
+
+    void theFirstBoardDecodesOnlyTheCyclePictureItShows()
+    {
+        ProgramFixture f;
+        rb::Form &board = f.openFirstBoard();
+        QApplication::processEvents();
+        board.grab();
+        QVERIFY(decoded("imgwissel/imgmeisje"));
+        for (const char *hidden : {"imgwit", "imgchinees", "imgkleur2", "imgkleur3"})
+            QVERIFY2(!decoded(QStringLiteral("imgwissel/%1").arg(hidden)), hidden);
+        click(ctl(&board, "imgmeisje"));
+        board.grab();
+        QVERIFY(decoded("imgwissel/imgwit"));
+    }
+
+    void buttonEdges_data()
+    {
+        QTest::addColumn<bool>("down");
+        QTest::newRow("raised") << false;
+        QTest::newRow("sunken") << true;
+    }
+    void buttonEdges()
+    {
+        QFETCH(bool, down);
+        rb::Button b;
+        b.setGeometry(0, 0, 40, 30);
+        b.setGraphical(true);
+        b.setBackColor(QColor(128, 0, 0));
+        b.setDown(down);
+        const QImage img = b.grab().toImage();
+        const QColor white(255, 255, 255), midLight(227, 227, 227), shadow(160, 160, 160), dark(64, 64, 64);
+        auto at = [&](int x, int y) { return img.pixelColor(x, y); };
+        // Outer edge: light above and left, dark below and right (the other
+        // way round when pressed); the inner edge one pixel in.
+        QCOMPARE(at(0, 0), down ? shadow : white);
+        QCOMPARE(at(38, 0), down ? shadow : white);
+        QCOMPARE(at(0, 28), down ? shadow : white);
+        QCOMPARE(at(39, 0), down ? white : dark);
+        QCOMPARE(at(0, 29), down ? white : dark);
+        QCOMPARE(at(39, 29), down ? white : dark);
+        QCOMPARE(at(1, 1), down ? dark : midLight);
+        QCOMPARE(at(37, 1), down ? dark : midLight);
+        QCOMPARE(at(38, 1), down ? midLight : shadow);
+        QCOMPARE(at(1, 28), down ? midLight : shadow);
+        QCOMPARE(at(20, 15), QColor(128, 0, 0));
+    }
+
+    void designFontsAreDrawnWithAnInstalledFamily_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::newRow("Arial") << "Arial";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif";
+    }
+    void designFontsAreDrawnWithAnInstalledFamily()
+    {
+        QFETCH(QString, design);
+        const QFont f = rb::designFont(design, 13.5, true);
+        QVERIFY2(QFontDatabase::families().contains(f.family()), qPrintable(f.family()));
+        QCOMPARE(QFontInfo(f).family(), f.family());
+        QCOMPARE(f.pixelSize(), 18);
+        QVERIFY(f.bold());
+    }
+
+    // Last: it decodes every picture.
+    void everyPictureIsBuiltInAsItsOwnPixels()
+    {
+        QStringList pictures;
+        QDirIterator it(":/", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.startsWith(":/qt-project.org"))
+                pictures << file.mid(2, file.size() - 6);
+        }
+        QVERIFY(pictures.size() > 50);
+        for (const QString &path : std::as_const(pictures)) {
+            QVERIFY2(QFile::exists(":/pixels/" + path + ".px"), qPrintable(path));
+            const QImage png = QImage(":/" + path + ".png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(rb::picture(path).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == png,
+                     qPrintable(path));
+        }
+        QCOMPARE(rb::missingPictures(), QStringList());
     }
 };
 

@@ -57,19 +57,33 @@ private slots:
     void switchingOnARunningTimerDoesNotRestartIt()
     {
         QObject owner;
-        rb::Timer t(QStringLiteral("tmr"), 200, &owner);
+        rb::Timer t(QStringLiteral("tmr"), 2000, &owner);
         int ticks = 0;
         connect(&t, &rb::Timer::timeout, [&] { ++ticks; });
-        QElapsedTimer clock;
-        clock.start();
         t.setEnabled(true);
-        QTest::qWait(120);
-        t.setEnabled(true); // must not push the first tick back
-        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 1000);
-        QVERIFY2(clock.elapsed() < 300, "the timer was restarted");
+        QTest::qWait(150);
+        const int before = t.remainingTime();
+        QVERIFY(before >= 0 && before < 1900);
+        t.setEnabled(true); // must not push the next tick back
+        QVERIFY(t.remainingTime() <= before);
+        t.setEnabled(false);
+        QCOMPARE(t.remainingTime(), -1);
+        t.setEnabled(true); // switched off and on: a fresh interval
+        QVERIFY(t.remainingTime() > before);
+        QCOMPARE(ticks, 0);
+    }
+
+    void aRunningTimerTicks()
+    {
+        QObject owner;
+        rb::Timer t(QStringLiteral("tmr"), 20, &owner);
+        int ticks = 0;
+        connect(&t, &rb::Timer::timeout, [&] { ++ticks; });
+        t.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 5000);
         t.setEnabled(false);
         const int after = ticks;
-        QTest::qWait(300);
+        QTest::qWait(100);
         QCOMPARE(ticks, after);
     }
 

@@ -1,0 +1,36 @@
+// Bad input in every answer box of the program: every text box a child can
+// type into, found through the registry and the windows' own controls, gets
+// empty, signed, huge, exponent, decimal, blank, lettered and non-ASCII
+// answers, and every way the window has of checking them (Enter, then each
+// of its buttons). See support/answerboxes.h for what is expected.
+
+#include "support/answerboxes.h"
+#include "support/harness.h"
+
+using namespace rbtest;
+
+class TestAnswerBoxes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void badInputInEveryAnswerBox()
+    {
+        ChildSession session(11);
+        const QList<AnswerBox> boxes = findAnswerBoxes(session);
+        if (boxes.isEmpty())
+            QSKIP("No window has a text box a child can type into yet; every box is checked here as soon as "
+                  "a registered window has one.");
+        QStringList faults;
+        QSet<QString> windows;
+        for (const AnswerBox &box : boxes) {
+            windows.insert(box.window);
+            faults += tryAwkwardTexts(session, box, badAnswers());
+        }
+        qInfo("%d answer boxes in %d windows, %d texts each", int(boxes.size()), int(windows.size()),
+              int(badAnswers().size()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+REKENBORD_TEST_MAIN(TestAnswerBoxes)
+#include "tst_answerboxes.moc"

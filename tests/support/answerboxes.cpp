@@ -1,0 +1,312 @@
+#include "support/answerboxes.h"
+
+#include "common/controls.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+namespace rbtest {
+
+namespace {
+
+const QString kWarningTitle = QStringLiteral("Let eens op !!");
+const QString kWarningText = QStringLiteral("Je mag alleen cijfers invoegen");
+// More buttons than this in one window are clicked in turns, a share per text.
+constexpr int kButtonsPerText = 40;
+
+// Stops the process when a step takes too long, saying where it was.
+class Watchdog
+{
+public:
+    Watchdog()
+        : m_thread([this] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              while (!m_done) {
+                  const auto stamp = m_stamp;
+                  if (m_wake.wait_for(lock, std::chrono::seconds(60), [&] { return m_done || m_stamp != stamp; }))
+                      continue;
+                  std::fprintf(stderr, "answer boxes: no answer for a minute at %s\n", m_where.constData());
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void at(const QString &where)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_where = where.toLocal8Bit();
+            ++m_stamp;
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    QByteArray m_where;
+    quint64 m_stamp = 0;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+bool typable(const QLineEdit *box) { return box && box->isVisible() && box->isEnabled() && !box->isReadOnly(); }
+
+rb::Form *shownWindow(ChildSession &session, const QString &name)
+{
+    rb::Program &p = session.program();
+    rb::Form *f = p.form(name);
+    if (f && !f->isVisible()) {
+        f->showForm();
+        p.setMainEnabled(false); // as a board leaves it
+        session.input().settle();
+    }
+    return f;
+}
+
+QLineEdit *boxOf(ChildSession &session, const AnswerBox &b)
+{
+    rb::Form *f = session.program().existing(b.window);
+    return f ? f->findChild<QLineEdit *>(b.box) : nullptr;
+}
+
+QStringList buttonNames(QWidget *window)
+{
+    QStringList names;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && !b->objectName().isEmpty())
+            names << b->objectName();
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+ChildEvent clickOn(QWidget *c)
+{
+    QWidget *w = c->window();
+    return ChildEvent::click(ChildInput::windowName(w), c->mapTo(w, c->rect().center()));
+}
+
+bool isInt16(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,5}$"));
+    if (!whole.match(text).hasMatch())
+        return false;
+    const int v = text.toInt();
+    return v >= -32768 && v <= 32767;
+}
+
+// Numbers beyond 16 bits, infinities and "not a number" in what the window
+// shows, unless the child typed them. The answer box itself is looked at
+// on its own.
+QStringList outOfRange(QWidget *window, const QString &typed, const QString &answerBox)
+{
+    static const QRegularExpression token(
+        QStringLiteral("[0-9]+(?:[.,][0-9]+)?e[+-]?[0-9]+|[0-9]+|\\b(?:nan|inf|infinity)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    auto scan = [&](const QString &text, const QString &where) {
+        auto it = token.globalMatch(text);
+        while (it.hasNext()) {
+            const QString t = it.next().captured();
+            if (typed.contains(t, Qt::CaseInsensitive))
+                continue;
+            bool whole = false;
+            const int value = t.size() <= 5 ? t.toInt(&whole) : 0;
+            if (!whole || value > 32768)
+                found << QStringLiteral("%1 shows \"%2\"").arg(where, t);
+        }
+    };
+    for (QWidget *c : window->findChildren<QWidget *>()) {
+        if (!c->isVisible() || c->objectName() == answerBox)
+            continue;
+        if (auto *label = qobject_cast<rb::Label *>(c))
+            scan(label->caption(), label->objectName());
+        else if (auto *edit = qobject_cast<QLineEdit *>(c))
+            scan(edit->text(), edit->objectName());
+        else if (auto *button = qobject_cast<QAbstractButton *>(c))
+            scan(button->text(), button->objectName());
+    }
+    return found;
+}
+
+} // namespace
+
+const QStringList &badAnswers()
+{
+    static const QStringList texts{
+        QString(),                      // nothing typed
+        QStringLiteral("-0"),
+        QStringLiteral("99999999999999999999"),
+        QStringLiteral("1e999"),
+        QStringLiteral("32768"),
+        QStringLiteral("-32769"),
+        QStringLiteral("-5"),
+        QStringLiteral("+3"),
+        QStringLiteral("3,5"),
+        QStringLiteral("3.5"),
+        QStringLiteral("007"),
+        QStringLiteral(" 8"),
+        QStringLiteral("8 "),
+        QStringLiteral(" "),
+        QStringLiteral("abc"),
+        QStringLiteral("0x1F"),
+        QString::fromUtf8("\u00e9"),
+        QString::fromUtf8("\u0663"),   // an Arabic-Indic three
+        QString::fromUtf8("\u00bd"),
+        QString::fromUtf8("\U0001F642"),
+        QStringLiteral("7"),
+    };
+    return texts;
+}
+
+QList<AnswerBox> findAnswerBoxes(ChildSession &session)
+{
+    QList<AnswerBox> boxes;
+    for (const QString &name : rb::Program::formNames()) {
+        rb::Form *f = session.program().form(name);
+        // The introduction and the closing screen live in the main window and
+        // take no typing; showing the closing screen would end the program.
+        if (!f || f->kind() != rb::Form::Kind::TopLevel)
+            continue;
+        QStringList found;
+        auto collect = [&] {
+            if (rb::Form *w = session.program().existing(name))
+                for (QLineEdit *box : w->findChildren<QLineEdit *>())
+                    if (typable(box) && !box->objectName().isEmpty() && !found.contains(box->objectName()))
+                        found << box->objectName();
+        };
+        f = shownWindow(session, name);
+        collect();
+        // Boxes that a button of the window opens up (START, NIEUW).
+        for (const QString &button : buttonNames(f)) {
+            rb::Form *w = shownWindow(session, name);
+            if (auto *b = w ? w->findChild<QAbstractButton *>(button) : nullptr; b && b->isVisible() && b->isEnabled()) {
+                session.step(clickOn(b));
+                session.input().takeDialogs();
+                collect();
+            }
+        }
+        found.sort();
+        for (const QString &box : std::as_const(found))
+            boxes.append({name, box});
+        if (rb::Form *w = session.program().existing(name))
+            w->hideForm();
+    }
+    return boxes;
+}
+
+QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QStringList &texts)
+{
+    Watchdog watchdog;
+    QStringList faults;
+    QSet<QString> seenBefore; // a wrong text that stays on the screen is told once
+    int turn = 0;
+    for (const QString &text : texts) {
+        const QString where = QStringLiteral("%1 %2 \"%3\"").arg(b.window, b.box, text);
+        auto fault = [&](const QString &what) { faults << QStringLiteral("%1: %2").arg(where, what); };
+        QString typed;
+
+        // After every step: what the windows' rules allow, and no more.
+        auto inspect = [&](const Broken &broken, const QString &step) {
+            if (broken) {
+                fault(QStringLiteral("%1: %2: %3").arg(step, broken.rule, broken.message));
+                return false;
+            }
+            QLineEdit *box = boxOf(session, b);
+            bool warned = false;
+            for (const ChildInput::Dialog &d : session.input().takeDialogs()) {
+                if (d.title == kWarningTitle && d.text == kWarningText)
+                    warned = true;
+                else
+                    fault(QStringLiteral("%1: a message box \"%2\": \"%3\"").arg(step, d.title, d.text));
+            }
+            if (box) {
+                if (warned && !box->text().isEmpty())
+                    fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, box->text()));
+                if (box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
+                    fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, box->text()));
+            }
+            if (rb::Form *w = session.program().existing(b.window))
+                for (const QString &seen : outOfRange(w, text, b.box))
+                    if (!seenBefore.contains(seen)) {
+                        seenBefore.insert(seen);
+                        fault(QStringLiteral("%1: %2").arg(step, seen));
+                    }
+            return true;
+        };
+
+        // Into the box, as a child does: click in it, clear it, type.
+        watchdog.at(where + QStringLiteral(" (typing)"));
+        rb::Form *w = shownWindow(session, b.window);
+        QLineEdit *box = boxOf(session, b);
+        if (w && !typable(box)) {
+            for (const QString &button : buttonNames(w)) {
+                if (auto *bt = w->findChild<QAbstractButton *>(button); bt && bt->isVisible() && bt->isEnabled()) {
+                    session.step(clickOn(bt));
+                    session.input().takeDialogs();
+                }
+                w = shownWindow(session, b.window);
+                box = boxOf(session, b);
+                if (typable(box))
+                    break;
+            }
+        }
+        if (!typable(box)) {
+            fault(QStringLiteral("the box cannot be reached any more"));
+            continue;
+        }
+        typed = box->text();
+        if (!inspect(session.step(clickOn(box)), QStringLiteral("click in the box")))
+            continue;
+        box = boxOf(session, b);
+        if (!box || !box->hasFocus())
+            continue; // the click took the box away: nothing to type into
+        session.step(ChildEvent::press(Qt::Key_A, Qt::ControlModifier));
+        session.step(ChildEvent::press(Qt::Key_Backspace));
+        const Broken broken = session.step(ChildEvent::type(text));
+        box = boxOf(session, b);
+        typed = box ? box->text() : QString(); // what the box took of it
+        if (!inspect(broken, QStringLiteral("typing")))
+            continue;
+        if (!inspect(session.step(ChildEvent::press(Qt::Key_Return)), QStringLiteral("Enter")))
+            continue;
+
+        // Every button of the window, one at a time.
+        w = shownWindow(session, b.window);
+        const QStringList buttons = w ? buttonNames(w) : QStringList();
+        for (int i = 0; i < buttons.size(); ++i) {
+            if (buttons.size() > kButtonsPerText && (i + turn) % ((buttons.size() + kButtonsPerText - 1) / kButtonsPerText) != 0)
+                continue;
+            watchdog.at(where + QStringLiteral(" (") + buttons[i] + QLatin1Char(')'));
+            w = shownWindow(session, b.window);
+            auto *bt = w ? w->findChild<QAbstractButton *>(buttons[i]) : nullptr;
+            if (!bt || !bt->isVisible() || !bt->isEnabled())
+                continue;
+            if (!inspect(session.step(clickOn(bt)), buttons[i]))
+                break;
+        }
+        ++turn;
+    }
+    if (rb::Form *w = session.program().existing(b.window))
+        w->hideForm();
+    return faults;
+}
+
+} // namespace rbtest

@@ -1,0 +1,45 @@
+#pragma once
+// Awkward text in every answer box.
+//
+// findAnswerBoxes() shows every top-level window the program has (through
+// its registry, with the main window disabled as the boards leave it) and
+// collects the text boxes a child can type into: visible, enabled, not
+// read-only. A box that only becomes usable after a button of its window
+// (START, NIEUW) is found by clicking the window's buttons once.
+//
+// tryAwkwardTexts() then types each text into the box as a child does
+// (click in it, clear it, type) and triggers the window's check: Enter in
+// the box, then every visible enabled button of the window, one at a time,
+// showing the window again whenever a click hid it. After every step it
+// expects what the windows' own rules allow and nothing else:
+//   - every rule of the whole program still holds (support/randomchild.h);
+//   - the only message box is the digits-only warning ("Je mag alleen
+//     cijfers invoegen", title "Let eens op !!"), after which the box is
+//     empty;
+//   - the box keeps what was typed (a text comparison), is emptied, or
+//     shows a whole number within the 16-bit range (the empty-as-zero rule
+//     writes "0");
+//   - no text of the window shows a number outside the 16-bit range, an
+//     infinity or a "not a number" that the child did not type.
+// A step that does not finish within a minute stops the process with the
+// window, box and text it was at.
+
+#include "support/randomchild.h"
+
+namespace rbtest {
+
+struct AnswerBox
+{
+    QString window;
+    QString box; // objectName: "txtAntwoord", "txtinvul(3)"
+};
+
+QList<AnswerBox> findAnswerBoxes(ChildSession &session);
+
+// The texts typed into every box ("" is the empty answer).
+const QStringList &badAnswers();
+
+// What went wrong, one line per fault; empty when the box took every text.
+QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &box, const QStringList &texts);
+
+} // namespace rbtest
