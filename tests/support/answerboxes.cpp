@@ -176,6 +176,11 @@ const QStringList &badAnswers()
     return texts;
 }
 
+namespace {
+// Random events per window while looking for boxes.
+constexpr int kExploreEvents = 150;
+} // namespace
+
 QList<AnswerBox> findAnswerBoxes(ChildSession &session)
 {
     QList<AnswerBox> boxes;
@@ -202,6 +207,19 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session)
                 session.input().takeDialogs();
                 collect();
             }
+        }
+        // Boxes that open up later in an exercise (after a drag, a chosen
+        // number, a second START): a child's random play in the window.
+        RandomChild child(qHash(name));
+        for (int i = 0; i < kExploreEvents; ++i) {
+            rb::Form *w = session.program().existing(name);
+            if (!w || !w->isVisible())
+                w = shownWindow(session, name);
+            if (!w)
+                break;
+            session.step(child.next(session.input()));
+            session.input().takeDialogs();
+            collect();
         }
         found.sort();
         for (const QString &box : std::as_const(found))
