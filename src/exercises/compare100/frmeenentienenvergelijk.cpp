@@ -35,6 +35,9 @@ Label *styled(Label *l, const QColor &back, const QColor &fore, const QFont &fon
 
 frmeenentienenvergelijk::frmeenentienenvergelijk() : Form(QStringLiteral("frmeenentienenvergelijk"))
 {
+    // Opens in the middle of the screen the first time; later showings find
+    // it where it was.
+    setStartCentred(true);
     setCaption(QStringLiteral("Twee getallen TE vergelijken"));
     setBackColor(bgr(0x00BAC5BF));
     setClientSize(11055, 6825);
@@ -196,12 +199,6 @@ void frmeenentienenvergelijk::Form_Load()
 
 void frmeenentienenvergelijk::Form_Activate()
 {
-    // The window opens in the middle of the screen the first time; later
-    // showings find it where it was.
-    if (!m_placed) {
-        m_placed = true;
-        centreer();
-    }
     if (cmdkies->isVisibleTo(this))
         cmdkies->setFocus();
     lblinfo->setVisible(true);

@@ -90,5 +90,4 @@ private:
     void toonvergelijkknoppen();
     void verbergvergelijkknoppen();
 
-    bool m_placed = false;
 };

@@ -24,6 +24,9 @@ const QColor kOrange = bgr(0x000080FF); // the labels of the prompts
 
 frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergelijk"))
 {
+    // Opens in the middle of the screen the first time; later showings find
+    // it where it was.
+    setStartCentred(true);
     setCaption(QStringLiteral("Twee tientallen vergelijken"));
     setBackColor(bgr(0x00C4CACE));
     setClientSize(11025, 6825);
@@ -192,12 +195,6 @@ void frmtienenvergelijk::Form_Load()
 
 void frmtienenvergelijk::Form_Activate()
 {
-    // The window opens in the middle of the screen the first time; later
-    // showings find it where it was.
-    if (!m_placed) {
-        m_placed = true;
-        centreer();
-    }
     lblinfo->setVisible(true);
     lblinfo->setCaption(QStringLiteral("Start en kies 2 getallen"));
 }

@@ -103,5 +103,4 @@ private:
     void verbergknoppenrijen();
     static void toonrij(const QList<rb::Button *> &row, bool visible);
 
-    bool m_placed = false;
 };
