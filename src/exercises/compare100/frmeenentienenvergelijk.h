@@ -89,5 +89,4 @@ private:
     void wistekens();
     void toonvergelijkknoppen();
     void verbergvergelijkknoppen();
-
 };

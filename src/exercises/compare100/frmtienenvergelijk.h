@@ -102,5 +102,4 @@ private:
     void verbergknoppenrij1();
     void verbergknoppenrijen();
     static void toonrij(const QList<rb::Button *> &row, bool visible);
-
 };
