@@ -176,4 +176,22 @@ void toonoordeel(const Judgement &j, Label *lblinfo, const QList<Label *> &lblte
     txtles->setCaption(j.explanation);
 }
 
+void toonvergelijkknoppen(const QList<Button *> &compareButtons, bool visible)
+{
+    for (Button *b : compareButtons)
+        b->setVisible(visible);
+}
+
+void wistekens(TextBox *txtgetal1, TextBox *txtgetal2, const QList<Button *> &compareButtons,
+               const QList<Label *> &lblteken)
+{
+    txtgetal1->setText(QString());
+    txtgetal2->setText(QString());
+    toonvergelijkknoppen(compareButtons, false);
+    for (Label *l : lblteken)
+        l->setBackColor(rightColor());
+    for (Label *l : lblteken)
+        l->setVisible(false);
+}
+
 } // namespace rb::compare

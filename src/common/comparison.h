@@ -87,4 +87,12 @@ QString explanation(Relation chosen, const QString &a, const QString &b, Style s
 void toonoordeel(const Judgement &j, Label *lblinfo, const QList<Label *> &lblteken, Label *txtles,
                  const QList<Picture *> &imgprima);
 
+// The start of an exercise: both number boxes emptied, the compare buttons
+// hidden, the sign labels green and hidden.
+void wistekens(TextBox *txtgetal1, TextBox *txtgetal2, const QList<Button *> &compareButtons,
+               const QList<Label *> &lblteken);
+
+// The three compare buttons shown or hidden, in the order given.
+void toonvergelijkknoppen(const QList<Button *> &compareButtons, bool visible);
+
 } // namespace rb::compare

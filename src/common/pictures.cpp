@@ -63,6 +63,12 @@ QPixmap picture(const QString &family, const QString &member)
     return picture(family + QLatin1Char('/') + member);
 }
 
+QPixmap verrassing(char set, int member)
+{
+    return picture(QStringLiteral("imgverrassing"),
+                   QStringLiteral("imgverrassing%1%2").arg(QLatin1Char(set)).arg(member, 2, 10, QLatin1Char('0')));
+}
+
 bool pictureExists(const QString &path) { return QFile::exists(resourcePath(path)); }
 
 } // namespace rb

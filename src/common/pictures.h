@@ -13,6 +13,10 @@ QPixmap picture(const QString &family, const QString &member);
 QPixmap picture(const QString &path); // "imgbordknop/cmdsplits"
 bool pictureExists(const QString &path);
 
+// A reward picture of the imgverrassing family: set 'A' or 'C', member 1..20
+// (imgverrassing/imgverrassingA07).
+QPixmap verrassing(char set, int member);
+
 // Every picture that a window asked for and that is not in the resources.
 QStringList missingPictures();
 QStringList &missingPictureList();

@@ -395,25 +395,15 @@ void frmeenentienenvergelijk::verbergbeloningen() { rb::verbergbeloningen(imgpri
 
 void frmeenentienenvergelijk::wistekens()
 {
-    txtgetal1->setText(QString());
-    txtgetal2->setText(QString());
-    verbergvergelijkknoppen();
-    for (Label *l : lblteken)
-        l->setBackColor(compare::rightColor());
-    for (Label *l : lblteken)
-        l->setVisible(false);
+    compare::wistekens(txtgetal1, txtgetal2, {cmdkleiner, cmdgelijk, cmdgroter}, lblteken);
 }
 
 void frmeenentienenvergelijk::toonvergelijkknoppen()
 {
-    cmdkleiner->setVisible(true);
-    cmdgelijk->setVisible(true);
-    cmdgroter->setVisible(true);
+    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, true);
 }
 
 void frmeenentienenvergelijk::verbergvergelijkknoppen()
 {
-    cmdkleiner->setVisible(false);
-    cmdgelijk->setVisible(false);
-    cmdgroter->setVisible(false);
+    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, false);
 }

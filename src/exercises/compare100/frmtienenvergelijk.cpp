@@ -364,27 +364,17 @@ void frmtienenvergelijk::verbergbeloningen() { rb::verbergbeloningen(imgprima); 
 
 void frmtienenvergelijk::wistekens()
 {
-    txtgetal1->setText(QString());
-    txtgetal2->setText(QString());
-    verbergvergelijkknoppen();
-    for (Label *l : lblteken)
-        l->setBackColor(compare::rightColor());
-    for (Label *l : lblteken)
-        l->setVisible(false);
+    compare::wistekens(txtgetal1, txtgetal2, {cmdkleiner, cmdgelijk, cmdgroter}, lblteken);
 }
 
 void frmtienenvergelijk::verbergvergelijkknoppen()
 {
-    cmdkleiner->setVisible(false);
-    cmdgelijk->setVisible(false);
-    cmdgroter->setVisible(false);
+    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, false);
 }
 
 void frmtienenvergelijk::toonvergelijkknoppen()
 {
-    cmdkleiner->setVisible(true);
-    cmdgelijk->setVisible(true);
-    cmdgroter->setVisible(true);
+    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, true);
 }
 
 void frmtienenvergelijk::toonrij(const QList<Button *> &row, bool visible)

@@ -27,10 +27,6 @@ const Reward kVlinder[15] = {{8400, 1320, 20}, {10200, 1080, 19}, {360, 3000, 3}
                              {4080, 1320, 12}, {7320, 1320, 17},  {10320, 1920, 14}, {10200, 3240, 3}, {6360, 1320, 8},
                              {360, 1920, 15},  {9960, 5280, 10},  {1680, 960, 11},   {360, 840, 18},   {840, 3480, 10}};
 
-QPixmap verrassingA(int member)
-{
-    return picture(QStringLiteral("imgverrassing"), QStringLiteral("imgverrassingA%1").arg(member, 2, 10, QLatin1Char('0')));
-}
 } // namespace
 
 Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
@@ -76,11 +72,11 @@ Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
                          picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")), QStringLiteral("STOP"));
     cmdstart = faceButton(make<Button>(QStringLiteral("cmdstart"), 3680, 6720, 1215, 735), rgb(192, 0, 192),
                           picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")), QStringLiteral("START"));
-    cmdnieuw = faceButton(make<Button>(QStringLiteral("cmdnieuw"), 5200, 6720, 1215, 735), kYellow, verrassingA(17),
+    cmdnieuw = faceButton(make<Button>(QStringLiteral("cmdnieuw"), 5200, 6720, 1215, 735), kYellow, verrassing('A', 17),
                           QStringLiteral("NIEUW"));
     cmdnieuw->setVisible(false);
     cmdcontrole = faceButton(make<Button>(QStringLiteral("cmdcontrole"), 6720, 6720, 1215, 735), rgb(29, 142, 226),
-                             verrassingA(1), QStringLiteral("CONTROLE"));
+                             verrassing('A', 1), QStringLiteral("CONTROLE"));
     cmdcontrole->setVisible(false);
     Shape2 = make<Shape>(QStringLiteral("Shape2"), 1800, 6360, 6615, 1455);
     Shape2->setKind(Shape::Kind::RoundedRectangle);
@@ -101,13 +97,13 @@ Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
     Label1->setCaption(QStringLiteral("14"));
     for (int k = 0; k < kCells; ++k) {
         auto *p = make<Picture>(QStringLiteral("imgbloem"), k, kBloem[k].left, kBloem[k].top, 480, 480);
-        p->setPicture(verrassingA(kBloem[k].member));
+        p->setPicture(verrassing('A', kBloem[k].member));
         p->setVisible(false);
         imgbloem.append(p);
     }
     for (int k = 0; k < kCells; ++k) {
         auto *p = make<Picture>(QStringLiteral("imgvlinder"), k, kVlinder[k].left, kVlinder[k].top, 480, 480);
-        p->setPicture(verrassingA(kVlinder[k].member));
+        p->setPicture(verrassing('A', kVlinder[k].member));
         p->setVisible(false);
         imgvlinder.append(p);
     }

@@ -23,10 +23,6 @@ const int kVlinder[20][2] = {{11160, 3720}, {8760, 3960}, {10440, 6960}, {11160,
                              {9480, 6120},  {7560, 4920}, {6840, 6000},  {6480, 6840},  {6600, 3720},
                              {6120, 4440},  {7800, 6360}, {7800, 4080},  {9000, 4800},  {6240, 5280}};
 
-QPixmap verrassingC(int member)
-{
-    return picture(QStringLiteral("imgverrassing"), QStringLiteral("imgverrassingC%1").arg(member, 2, 10, QLatin1Char('0')));
-}
 
 // One more, kept within 16 bits.
 void count(int &counter)
@@ -53,8 +49,8 @@ frm100veldtellen::frm100veldtellen() : Form(QStringLiteral("frm100veldtellen"))
     };
     cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 360, 7200, 1215, 615), rgb(128, 0, 0),
                          picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")), QStringLiteral("STOP"));
-    cmdnieuw = button("cmdnieuw", 3000, rgb(129, 179, 239), verrassingC(1), "NIEUW");
-    cmdcontrole = button("cmdcontrole", 4320, rgb(182, 252, 105), verrassingC(8), "CONTROLE");
+    cmdnieuw = button("cmdnieuw", 3000, rgb(129, 179, 239), verrassing('C', 1), "NIEUW");
+    cmdcontrole = button("cmdcontrole", 4320, rgb(182, 252, 105), verrassing('C', 8), "CONTROLE");
     Frame1 = make<Frame>(QStringLiteral("Frame1"), 240, 960, 5175, 5895);
     Frame1->setCaption(QStringLiteral("100 veld"));
     Frame1->setEnabled(false);
@@ -64,8 +60,8 @@ frm100veldtellen::frm100veldtellen() : Form(QStringLiteral("frm100veldtellen"))
     cmdstart2 = button("cmdstart2", 1680, rgb(255, 0, 255), startFace, "START");
     cmdstart3 = button("cmdstart3", 1680, rgb(255, 0, 255), startFace, "START");
     cmdstart4 = button("cmdstart4", 1680, rgb(255, 0, 255), startFace, "START");
-    cmdcontrole2 = button("cmdcontrole2", 4320, rgb(182, 252, 105), verrassingC(8), "CONTROLE");
-    cmdnieuw2 = button("cmdnieuw2", 3000, rgb(129, 179, 239), verrassingC(1), "NIEUW");
+    cmdcontrole2 = button("cmdcontrole2", 4320, rgb(182, 252, 105), verrassing('C', 8), "CONTROLE");
+    cmdnieuw2 = button("cmdnieuw2", 3000, rgb(129, 179, 239), verrassing('C', 1), "NIEUW");
 
     lblinfo2 = styleLabel(make<Label>(QStringLiteral("lblinfo2"), 240, 120, 11535, 375), kPanel, kDarkGreen,
                           designFont(QStringLiteral("Arial"), 14.25, true), Qt::AlignHCenter);
@@ -76,7 +72,7 @@ frm100veldtellen::frm100veldtellen() : Form(QStringLiteral("frm100veldtellen"))
     Image1->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
     for (int k = 0; k < 20; ++k) {
         auto *p = make<Picture>(QStringLiteral("imgvlinder"), k, kVlinder[k][0], kVlinder[k][1], 480, 480);
-        p->setPicture(verrassingC(k + 1));
+        p->setPicture(verrassing('C', k + 1));
         p->setVisible(false);
         imgvlinder.append(p);
     }

@@ -25,10 +25,6 @@ const int kVlinder[10][2] = {{3360, 5520}, {4200, 5520}, {4200, 1680}, {7440, 16
                              {6480, 2640}, {4200, 4560}, {4200, 2640}, {7440, 2640}, {4200, 3600}};
 const int kChickLines[6][2] = {{1320, 1920}, {1200, 2880}, {1200, 3840}, {1200, 4800}, {1200, 5760}, {1320, 480}};
 
-QPixmap verrassingA(int member)
-{
-    return picture(QStringLiteral("imgverrassing"), QStringLiteral("imgverrassingA%1").arg(member, 2, 10, QLatin1Char('0')));
-}
 } // namespace
 
 frm100veldtiental::frm100veldtiental() : Form(QStringLiteral("frm100veldtiental"))
@@ -72,13 +68,13 @@ frm100veldtiental::frm100veldtiental() : Form(QStringLiteral("frm100veldtiental"
     }
     for (int k = 0; k < 10; ++k) {
         auto *p = make<Picture>(QStringLiteral("imgbloem"), k, kBloem[k][0], kBloem[k][1], 480, 480);
-        p->setPicture(verrassingA(k < 9 ? k + 1 : 7));
+        p->setPicture(verrassing('A', k < 9 ? k + 1 : 7));
         p->setVisible(false);
         imgbloem.append(p);
     }
     for (int k = 0; k < 10; ++k) {
         auto *p = make<Picture>(QStringLiteral("imgvlinder"), k, kVlinder[k][0], kVlinder[k][1], 480, 480);
-        p->setPicture(verrassingA(k + 10));
+        p->setPicture(verrassing('A', k + 10));
         p->setVisible(false);
         imgvlinder.append(p);
     }
@@ -102,12 +98,12 @@ frm100veldtiental::frm100veldtiental() : Form(QStringLiteral("frm100veldtiental"
     cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 1800, 6600, 1455, 735), rgb(128, 0, 0),
                          picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
     cmdnieuw = faceButton(make<Button>(QStringLiteral("cmdnieuw"), 3915, 6600, 1455, 735), rgb(235, 232, 112),
-                          verrassingA(11), QStringLiteral("NIEUW"));
+                          verrassing('A', 11), QStringLiteral("NIEUW"));
     cmdnieuw->setVisible(false);
     cmdstart = faceButton(make<Button>(QStringLiteral("cmdstart"), 5925, 6600, 1455, 735), rgb(192, 0, 192),
                           picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")), QStringLiteral("START"));
     cmdcontrole = faceButton(make<Button>(QStringLiteral("cmdcontrole"), 7920, 6600, 1455, 735), rgb(29, 142, 226),
-                             verrassingA(6), QStringLiteral("CONTROLE"));
+                             verrassing('A', 6), QStringLiteral("CONTROLE"));
     cmdcontrole->setVisible(false);
     Image1 = make<Picture>(QStringLiteral("Image1"), 11280, 7200, 480, 420);
     Image1->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
