@@ -1,7 +1,7 @@
 #include "app/MDIForm2.h"
 
-#include "common/pictures.h"
-#include "common/units.h"
+#include "common/ui/pictures.h"
+#include "common/ui/units.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

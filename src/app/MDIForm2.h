@@ -3,7 +3,7 @@
 // and holds the introduction panel and the closing screen in its inner area.
 // It is disabled whenever a choice board or an exercise is on the screen.
 
-#include "common/program.h"
+#include "common/ui/program.h"
 
 #include <QAction>
 #include <QMenu>

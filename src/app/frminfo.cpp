@@ -1,10 +1,10 @@
 #include "app/frminfo.h"
 
-#include "common/fonts.h"
-#include "common/numbers.h"
-#include "common/pictures.h"
-#include "common/program.h"
-#include "common/text.h"
+#include "common/ui/fonts.h"
+#include "common/rules/numbers.h"
+#include "common/ui/pictures.h"
+#include "common/ui/program.h"
+#include "common/rules/text.h"
 
 #include <QFontMetrics>
 

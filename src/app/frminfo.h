@@ -4,8 +4,8 @@
 // scrolls a line of text; on the 151st tick of its 75 ms timer the program
 // ends.
 
-#include "common/form.h"
-#include "common/statusbar.h"
+#include "common/ui/form.h"
+#include "common/ui/statusbar.h"
 
 #include <QProgressBar>
 

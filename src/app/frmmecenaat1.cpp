@@ -1,9 +1,9 @@
 #include "app/frmmecenaat1.h"
 
 #include "app/MDIForm2.h"
-#include "common/fonts.h"
-#include "common/pictures.h"
-#include "common/program.h"
+#include "common/ui/fonts.h"
+#include "common/ui/pictures.h"
+#include "common/ui/program.h"
 
 using namespace rb;
 

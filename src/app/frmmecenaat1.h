@@ -2,7 +2,7 @@
 // The introduction panel inside the main window, with the button
 // "Klik hier en start !" that opens the first choice board.
 
-#include "common/form.h"
+#include "common/ui/form.h"
 
 class frmmecenaat1 : public rb::Form
 {

@@ -1,5 +1,5 @@
-#include "common/fonts.h"
-#include "common/program.h"
+#include "common/ui/fonts.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 // below), a description panel, the picture cycle and STOP, which ends the
 // program through the closing screen.
 
-#include "common/board.h"
+#include "common/ui/board.h"
 
 
 class frmkiesbasis : public rb::Board

@@ -1,9 +1,9 @@
 #include "boards/frmkiesbasis2.h"
 
-#include "common/fonts.h"
-#include "common/pictures.h"
-#include "common/program.h"
-#include "common/text.h"
+#include "common/ui/fonts.h"
+#include "common/ui/pictures.h"
+#include "common/ui/program.h"
+#include "common/rules/text.h"
 
 using namespace rb;
 

@@ -3,7 +3,7 @@
 // the tens-and-units more-or-less series and the way into the one-minute
 // drills. Its STOP goes back to the first board.
 
-#include "common/board.h"
+#include "common/ui/board.h"
 
 
 class frmkiesbasis2 : public rb::Board

@@ -5,8 +5,8 @@
 // answer-box check tells a sound answer box from a faulty one.
 
 #include "app/frminfo.h"
-#include "common/numbers.h"
-#include "common/series.h"
+#include "common/rules/numbers.h"
+#include "common/ui/series.h"
 #include "support/answerboxes.h"
 #include "support/childprocess.h"
 #include "support/harness.h"

@@ -3,8 +3,8 @@
 
 #include "app/MDIForm2.h"
 #include "app/frminfo.h"
-#include "common/numbers.h"
-#include "common/pictures.h"
+#include "common/rules/numbers.h"
+#include "common/ui/pictures.h"
 #include "support/harness.h"
 
 #include <QGuiApplication>

@@ -4,12 +4,31 @@
 
 #include "boards/frmkiesbasis.h"
 #include "boards/frmkiesbasis2.h"
-#include "common/board.h"
+#include "common/ui/board.h"
 #include "support/harness.h"
 
 using namespace rbtest;
 
 namespace {
+// The windows that the boards name but that the program does not have yet.
+// A board button for one of them does nothing when clicked; its description
+// works. Take a window's name off this list when the window lands.
+const QStringList &pendingWindows()
+{
+    static const QStringList pending{
+        // First board
+        "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
+        "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
+        "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
+        "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
+        // Second board
+        "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
+        "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",
+    };
+    return pending;
+}
+bool isPendingWindow(const QString &formName) { return pendingWindows().contains(formName); }
+
 QString crlf(const QStringList &l) { return l.join(QStringLiteral("\r\n")); }
 QString caption(QWidget *board) { return ctl<rb::Label>(board, QStringLiteral("lblbord"))->caption(); }
 const QStringList kCycle{"imgmeisje", "imgwit", "imgchinees", "imgkleur", "imgkleur2", "imgkleur3"};
@@ -157,7 +176,7 @@ private slots:
         ProgramFixture f;
         rb::Form &board = f.openFirstBoard();
         for (const auto &[button, target] : frmkiesbasis::buttonTargets()) {
-            if (!rb::isPendingWindow(target))
+            if (!isPendingWindow(target))
                 continue;
             click(ctl(&board, button));
             QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis"});
@@ -169,8 +188,8 @@ private slots:
     {
         const QStringList windows = rb::Program::formNames();
         for (const auto &[button, target] : frmkiesbasis::buttonTargets() + frmkiesbasis2::buttonTargets())
-            QVERIFY2(windows.contains(target) != rb::isPendingWindow(target), qPrintable(target));
-        for (const QString &pending : rb::pendingWindows())
+            QVERIFY2(windows.contains(target) != isPendingWindow(target), qPrintable(target));
+        for (const QString &pending : pendingWindows())
             QVERIFY2(!windows.contains(pending), qPrintable(pending + " is built: take it off the list"));
     }
 

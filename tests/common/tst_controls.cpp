@@ -8,9 +8,9 @@
 // edges pixel for pixel, and the design fonts resolve to the installed
 // family that draws them.
 
-#include "common/controls.h"
-#include "common/fonts.h"
-#include "common/pictures.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/pictures.h"
 #include "support/harness.h"
 
 #include <QDirIterator>

@@ -2,9 +2,9 @@
 // control under the pointer hears enter, over and leave while the outline
 // moves, and the control under the pointer at the release takes the drop.
 
-#include "common/controls.h"
-#include "common/drag.h"
-#include "common/units.h"
+#include "common/ui/controls.h"
+#include "common/ui/drag.h"
+#include "common/ui/units.h"
 #include "support/harness.h"
 
 using namespace rbtest;

@@ -1,7 +1,7 @@
 // The hundred field in both builds: layout, covers, the exclusive choice of
 // the option build, and the hover distance hint.
 
-#include "common/hundredfield.h"
+#include "common/displays/hundredfield.h"
 #include "support/harness.h"
 
 using rb::HundredField;

@@ -1,7 +1,7 @@
 // Reading typed numbers and rounding: nothing a child types may throw,
 // overflow or be misread.
 
-#include "common/numbers.h"
+#include "common/rules/numbers.h"
 #include "support/harness.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The Dutch number words and the routine that writes them into a word label.
 
-#include "common/numberwords.h"
+#include "common/rules/numberwords.h"
 #include "support/harness.h"
 
 namespace {
@@ -47,13 +47,8 @@ private slots:
         QFETCH(QString, word);
         QCOMPARE(rb::getalwoord(n), word);
 
-        // The same word reaches the label from the digits in the number box.
-        QLineEdit box;
-        rb::Label label;
-        label.setCaption(QStringLiteral("vorige"));
-        box.setText(QString::number(n));
-        rb::toongetalwoord(&box, &label);
-        QCOMPARE(label.caption(), word);
+        // The same word comes from the digits in a number box.
+        QCOMPARE(rb::woordVanTekst(QString::number(n)), std::optional<QString>(word));
 
         // One word in lower case; the diaeresis (U+00EB) exactly where the
         // units are 2 or 3 from 22 to 93.
@@ -70,24 +65,17 @@ private slots:
             QCOMPARE(rb::getalwoord(n), QString());
     }
 
-    void textsThatAreNoWholeNumberLeaveTheLabel_data()
+    void textsThatAreNoWholeNumberHaveNoWord_data()
     {
         QTest::addColumn<QString>("text");
         for (const char *t : {"", " ", "abc", "twee", "101", "-1", "100,5", "12,5", "0,1", "1e2", "0x10",
                               "99999999999999999999", "1e999", "53.0.0", "--5", "+", "5-", "٥"})
             QTest::newRow(t) << QString::fromUtf8(t);
     }
-    void textsThatAreNoWholeNumberLeaveTheLabel()
+    void textsThatAreNoWholeNumberHaveNoWord()
     {
         QFETCH(QString, text);
-        QLineEdit box;
-        rb::Label label;
-        box.setText(text);
-        rb::toongetalwoord(&box, &label);
-        QCOMPARE(label.caption(), QString()); // an empty label stays empty
-        label.setCaption(QStringLiteral("elf"));
-        rb::toongetalwoord(&box, &label);
-        QCOMPARE(label.caption(), QStringLiteral("elf"));
+        QCOMPARE(rb::woordVanTekst(text), std::nullopt);
     }
 
     void numbersWrittenOtherwiseStillReadAsTheirValue_data()
@@ -104,26 +92,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, word);
-        QLineEdit box;
-        rb::Label label;
-        box.setText(text);
-        rb::toongetalwoord(&box, &label);
-        QCOMPARE(label.caption(), word);
-    }
-
-    void twoCallsInARow()
-    {
-        QLineEdit box;
-        rb::Label label;
-        box.setText(QStringLiteral("53"));
-        rb::toongetalwoord(&box, &label);
-        QCOMPARE(label.caption(), QStringLiteral("drieënvijftig"));
-        box.setText(QStringLiteral("60"));
-        rb::toongetalwoord(&box, &label);
-        QCOMPARE(label.caption(), QStringLiteral("zestig"));
-        rb::toongetalwoord(nullptr, &label); // no box: nothing happens
-        rb::toongetalwoord(&box, nullptr);
-        QCOMPARE(label.caption(), QStringLiteral("zestig"));
+        QCOMPARE(rb::woordVanTekst(text), std::optional<QString>(word));
     }
 };
 

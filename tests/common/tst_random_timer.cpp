@@ -1,7 +1,7 @@
 // The random source and the interval timer that every exercise relies on.
 
-#include "common/random.h"
-#include "common/timer.h"
+#include "common/rules/random.h"
+#include "common/ui/timer.h"
 #include "support/harness.h"
 
 #include <QSet>

@@ -1,45 +1,25 @@
-// The verdict scale and the reward routine of the exercise series.
+// The reward routine and the counter of the exercise series.
 
-#include "common/series.h"
+#include "common/ui/series.h"
 #include "support/harness.h"
 
 class TestSeries : public QObject
 {
     Q_OBJECT
 private slots:
-    void oordeel_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("r");
-        QTest::addColumn<QString>("text");
-        const QStringList scale{"dat is super",       "dat is uitstekend",        "dat is prima",
-                                "dat is goed",        "dat gaat al aardig",       "je moet nog wat oefenen ",
-                                "vraag best even hulp "};
-        for (int n : {10, 14, 15})
-            for (int r = 0; r <= n; ++r)
-                QTest::addRow("N=%d r=%d", n, r) << n << r << scale[qMin(n - r, 6)];
-    }
-    void oordeel()
-    {
-        QFETCH(int, n);
-        QFETCH(int, r);
-        QFETCH(QString, text);
-        QCOMPARE(rb::oordeel(r, n), text);
-    }
-
     void eindereeksShowsTheFirstPicturesOfEachGroup()
     {
         QWidget parent;
-        QList<QWidget *> a, b;
+        QList<rb::Picture *> a, b;
         for (int i = 0; i < 20; ++i) {
-            a.append(new QWidget(&parent));
-            b.append(new QWidget(&parent));
+            a.append(new rb::Picture(&parent));
+            b.append(new rb::Picture(&parent));
             a.last()->hide();
             b.last()->hide();
         }
-        auto shown = [](const QList<QWidget *> &g) {
+        auto shown = [](const QList<rb::Picture *> &g) {
             int n = 0;
-            for (QWidget *w : g)
+            for (rb::Picture *w : g)
                 n += w->isVisibleTo(w->parentWidget()) ? 1 : 0;
             return n;
         };

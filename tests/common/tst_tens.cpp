@@ -1,8 +1,8 @@
 // Tens bars, unit cells and the reward pictures of the tens windows.
 
-#include "common/controls.h"
-#include "common/random.h"
-#include "common/tens.h"
+#include "common/ui/controls.h"
+#include "common/rules/random.h"
+#include "common/displays/tens.h"
 #include "support/harness.h"
 
 namespace {

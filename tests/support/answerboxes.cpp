@@ -1,6 +1,6 @@
 #include "support/answerboxes.h"
 
-#include "common/controls.h"
+#include "common/ui/controls.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

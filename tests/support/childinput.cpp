@@ -1,7 +1,7 @@
 #include "support/childinput.h"
 
-#include "common/program.h"
-#include "common/timer.h"
+#include "common/ui/program.h"
+#include "common/ui/timer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -112,4 +112,28 @@ QStringList visibleForms(rb::Program &p)
     return names;
 }
 
+rb::Form *openExercise(ProgramFixture &f, const QString &boardButton, const QString &window, bool onSecondBoard)
+{
+    QWidget *board = &f.openFirstBoard();
+    if (onSecondBoard) {
+        click(ctl(board, QStringLiteral("cmdbord2")));
+        board = f.program().existing(QStringLiteral("frmkiesbasis2"));
+        if (!board)
+            return nullptr;
+    }
+    click(ctl(board, boardButton));
+    rb::Form *w = f.program().existing(window);
+    if (!w || !w->isVisible())
+        qWarning("%s did not open %s", qPrintable(boardButton), qPrintable(window));
+    return w;
+}
+
+QString visibleLetters(std::initializer_list<std::pair<const QWidget *, char>> buttons)
+{
+    QString s;
+    for (const auto &[button, letter] : buttons)
+        s += button && button->isVisible() ? QLatin1Char(letter) : QLatin1Char('-');
+    return s;
+}
+
 } // namespace rbtest

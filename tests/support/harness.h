@@ -3,9 +3,9 @@
 // program observed instead of leaving the process, scripted random draws,
 // and helpers that drive the real windows as a child would.
 
-#include "common/fonts.h"
-#include "common/program.h"
-#include "common/random.h"
+#include "common/ui/fonts.h"
+#include "common/ui/program.h"
+#include "common/rules/random.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -68,6 +68,32 @@ void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 
 // The visible windows of the program (top-level forms and child forms).
 QStringList visibleForms(rb::Program &p);
+
+// Opens an exercise window the way a child does: the first board (or,
+// with onSecondBoard, the second board through the first), then a click on
+// the board button; returns the window.
+rb::Form *openExercise(ProgramFixture &f, const QString &boardButton, const QString &window,
+                       bool onSecondBoard = false);
+template <class W>
+W *openExercise(ProgramFixture &f, const QString &boardButton, bool onSecondBoard = false)
+{
+    return static_cast<W *>(openExercise(f, boardButton, QString::fromLatin1(W::staticMetaObject.className()),
+                                         onSecondBoard));
+}
+
+// How many of a group the child sees.
+template <class T>
+int shown(const QList<T *> &group)
+{
+    int n = 0;
+    for (const T *w : group)
+        n += w && w->isVisible() ? 1 : 0;
+    return n;
+}
+
+// Which of a window's buttons the child sees, as one letter per button
+// ("XS-C": STOP and START and CONTROLE shown, NIEUW hidden).
+QString visibleLetters(std::initializer_list<std::pair<const QWidget *, char>> buttons);
 
 } // namespace rbtest
 

@@ -1,8 +1,8 @@
 #include "support/randomchild.h"
 
 #include "app/frminfo.h"
-#include "common/controls.h"
-#include "common/timer.h"
+#include "common/ui/controls.h"
+#include "common/ui/timer.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -25,8 +25,8 @@
 // debugging; replay() runs a list in a fresh program, for fixed tests made
 // from a shrunk list.
 
-#include "common/program.h"
-#include "common/random.h"
+#include "common/ui/program.h"
+#include "common/rules/random.h"
 #include "support/childinput.h"
 
 #include <QDeadlineTimer>

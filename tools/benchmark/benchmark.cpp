@@ -18,8 +18,8 @@
 // machine: every first show under 16 ms, start within 1.25 times the bare
 // window, under 80 MB resident with every window loaded.
 
-#include "common/fonts.h"
-#include "common/program.h"
+#include "common/ui/fonts.h"
+#include "common/ui/program.h"
 #include "support/randomchild.h"
 
 #include <QApplication>

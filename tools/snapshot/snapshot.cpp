@@ -3,8 +3,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/snapshot [folder]
 
-#include "common/fonts.h"
-#include "common/program.h"
+#include "common/ui/fonts.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 #include <QDir>

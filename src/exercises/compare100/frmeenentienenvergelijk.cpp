@@ -1,13 +1,13 @@
 #include "exercises/compare100/frmeenentienenvergelijk.h"
 
-#include "common/fonts.h"
-#include "common/looks.h"
-#include "common/numbers.h"
-#include "common/pictures.h"
-#include "common/program.h"
-#include "common/random.h"
-#include "common/series.h"
-#include "common/tens.h"
+#include "common/ui/fonts.h"
+#include "common/ui/looks.h"
+#include "common/rules/numbers.h"
+#include "common/ui/pictures.h"
+#include "common/ui/program.h"
+#include "common/rules/random.h"
+#include "common/ui/series.h"
+#include "common/displays/tens.h"
 
 using namespace rb;
 using rb::compare::Relation;

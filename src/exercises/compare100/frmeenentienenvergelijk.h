@@ -10,8 +10,8 @@
 // (typed, Cmd20 checks) -> comparison or second wrong (cmdstart2 again) ->
 // judged (START and STOP again).
 
-#include "common/comparison.h"
-#include "common/form.h"
+#include "exercises/compare100/comparison.h"
+#include "common/ui/form.h"
 
 #include <QList>
 

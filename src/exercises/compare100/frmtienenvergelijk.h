@@ -8,8 +8,8 @@
 // name -> waiting (cmdstart2) -> second number (second row) -> right name ->
 // comparison (compare buttons) -> judged (START and STOP again).
 
-#include "common/comparison.h"
-#include "common/form.h"
+#include "exercises/compare100/comparison.h"
+#include "common/ui/form.h"
 
 #include <QList>
 

@@ -6,7 +6,7 @@
 // counts the right ones over 14, shows one flower and one butterfly more than
 // there are right boxes and writes a verdict. NIEUW clears for the next N.
 
-#include "common/form.h"
+#include "common/ui/form.h"
 
 #include <QList>
 
@@ -35,8 +35,8 @@ public:
     rb::Label *lblteller = nullptr;
     rb::Line *Line1 = nullptr;
     rb::Label *Label1 = nullptr;
-    QList<QWidget *> imgbloem;
-    QList<QWidget *> imgvlinder;
+    QList<rb::Picture *> imgbloem;
+    QList<rb::Picture *> imgvlinder;
     rb::Picture *Image1 = nullptr;
 
     int middengetal = 0;

@@ -7,8 +7,8 @@
 // last clicked cell and, when it is right, tells fourteen lines of facts
 // about the number.
 
-#include "common/form.h"
-#include "common/hundredfield.h"
+#include "common/ui/form.h"
+#include "common/displays/hundredfield.h"
 
 class frm100veld : public rb::Form
 {

@@ -1,12 +1,12 @@
 #include "exercises/hundredfield/frm100veldplaats.h"
 
-#include "common/looks.h"
-#include "common/numbers.h"
-#include "common/pictures.h"
-#include "common/program.h"
-#include "common/random.h"
-#include "common/series.h"
-#include "common/text.h"
+#include "common/ui/looks.h"
+#include "common/rules/numbers.h"
+#include "common/ui/pictures.h"
+#include "common/ui/program.h"
+#include "common/rules/random.h"
+#include "common/ui/series.h"
+#include "common/rules/text.h"
 
 using namespace rb;
 

@@ -6,8 +6,8 @@
 // field. After five numbers, three flags per right answer appear in each of
 // two flag groups.
 
-#include "common/form.h"
-#include "common/hundredfield.h"
+#include "common/ui/form.h"
+#include "common/displays/hundredfield.h"
 
 class frm100veldplaats : public rb::Form
 {
@@ -38,8 +38,8 @@ public:
     rb::Timer *tmrhelp = nullptr;
     rb::Timer *tmrtoonhelp = nullptr;
     rb::Label *lblcontrole = nullptr;
-    QList<QWidget *> imgvlag;
-    QList<QWidget *> imgvlaggen;
+    QList<rb::Picture *> imgvlag;
+    QList<rb::Picture *> imgvlaggen;
     rb::Picture *Image1 = nullptr;
 
     int getal = 0;

@@ -4,8 +4,8 @@
 // the pointer lies from the start cell, and a click writes the clicked number
 // and the three sums and differences that link the two red numbers.
 
-#include "common/form.h"
-#include "common/hundredfield.h"
+#include "common/ui/form.h"
+#include "common/displays/hundredfield.h"
 
 class frm100veldtel : public rb::Form
 {

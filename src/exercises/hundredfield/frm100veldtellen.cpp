@@ -1,11 +1,11 @@
 #include "exercises/hundredfield/frm100veldtellen.h"
 
-#include "common/looks.h"
-#include "common/numbers.h"
-#include "common/pictures.h"
-#include "common/program.h"
-#include "common/random.h"
-#include "common/series.h"
+#include "common/ui/looks.h"
+#include "common/rules/numbers.h"
+#include "common/ui/pictures.h"
+#include "common/ui/program.h"
+#include "common/rules/random.h"
+#include "common/ui/series.h"
 
 using namespace rb;
 

@@ -6,8 +6,8 @@
 // ten exercises, butterflies and a verdict. Which kind comes next is drawn
 // by showing one of four START buttons that look alike.
 
-#include "common/form.h"
-#include "common/hundredfield.h"
+#include "common/ui/form.h"
+#include "common/displays/hundredfield.h"
 
 class frm100veldtellen : public rb::Form
 {
@@ -34,7 +34,7 @@ public:
     rb::Label *lblinfo2 = nullptr;
     rb::Label *lblmult4 = nullptr;
     rb::Picture *Image1 = nullptr;
-    QList<QWidget *> imgvlinder;
+    QList<rb::Picture *> imgvlinder;
     rb::Shape *Shape1 = nullptr;
     rb::Label *lblbord2 = nullptr;
     rb::Line *Line1 = nullptr;

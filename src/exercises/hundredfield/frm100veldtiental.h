@@ -6,7 +6,7 @@
 // and butterflies as there are right boxes and writes a verdict. NIEUW clears
 // the window for the next five numbers.
 
-#include "common/form.h"
+#include "common/ui/form.h"
 
 #include <QList>
 
@@ -25,8 +25,8 @@ public:
     QList<rb::Label *> lblgetal;
     QList<rb::TextBox *> txtinvul; // 0..4 previous tens, 5..9 next tens
     QList<rb::Picture *> imglijnkuiken;
-    QList<QWidget *> imgbloem;
-    QList<QWidget *> imgvlinder;
+    QList<rb::Picture *> imgbloem;
+    QList<rb::Picture *> imgvlinder;
     rb::Label *lblbeloning = nullptr;
     rb::Label *lblteller = nullptr;
     rb::Line *Line1 = nullptr;

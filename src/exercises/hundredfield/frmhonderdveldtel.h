@@ -5,8 +5,8 @@
 // under the pointer; a click colours that cell too and writes the sum with
 // its inverse.
 
-#include "common/form.h"
-#include "common/hundredfield.h"
+#include "common/ui/form.h"
+#include "common/displays/hundredfield.h"
 
 class frmhonderdveldtel : public rb::Form
 {

@@ -1,11 +1,11 @@
 #include "exercises/tensunits/chopper.h"
 
-#include "common/fonts.h"
-#include "common/numbers.h"
-#include "common/pictures.h"
-#include "common/random.h"
-#include "common/series.h"
-#include "common/text.h"
+#include "common/ui/fonts.h"
+#include "common/rules/numbers.h"
+#include "common/ui/pictures.h"
+#include "common/rules/random.h"
+#include "common/ui/series.h"
+#include "common/rules/text.h"
 
 using namespace rb;
 

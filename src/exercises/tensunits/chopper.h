@@ -8,8 +8,8 @@
 // Each window builds its own design with the make...() helpers below, in its
 // design order, and adds what is its own.
 
-#include "common/drag.h"
-#include "common/form.h"
+#include "common/ui/drag.h"
+#include "common/ui/form.h"
 
 #include <QLineF>
 #include <QList>

@@ -10,7 +10,7 @@
 // The counter and the two step sums are kept in wide integers: a child who
 // keeps pressing one step button sees the right number however far it goes.
 
-#include "common/form.h"
+#include "common/ui/form.h"
 
 class frmautoteller2 : public rb::Form
 {

@@ -1,13 +1,13 @@
 #include "exercises/tensunits/frmeenentienen.h"
 
-#include "common/fonts.h"
-#include "common/numbers.h"
-#include "common/numberwords.h"
-#include "common/pictures.h"
-#include "common/program.h"
-#include "common/random.h"
-#include "common/series.h"
-#include "common/tens.h"
+#include "common/ui/fonts.h"
+#include "common/rules/numbers.h"
+#include "common/rules/numberwords.h"
+#include "common/ui/pictures.h"
+#include "common/ui/program.h"
+#include "common/rules/random.h"
+#include "common/ui/series.h"
+#include "common/displays/tens.h"
 
 using namespace rb;
 
@@ -210,7 +210,9 @@ void frmeenentienen::units_Click(int k)
         toonbeloning(imgprima);
         lblinfo->setCaption(QStringLiteral("Een nieuwe start?"));
         verbergeenheidknoppen();
-        toongetalwoord(txtaantalT, lblleesgetal);
+        // A text that is no whole number 0 .. 100 leaves the word as it was.
+        if (const auto woord = woordVanTekst(txtaantalT->text()))
+            lblleesgetal->setCaption(*woord);
     } else {
         txtaantalT->setBackColor(kWrong);
     }

@@ -6,7 +6,7 @@
 // turns it red. When both are right the box shows the number and the word
 // label shows it in Dutch words.
 
-#include "common/form.h"
+#include "common/ui/form.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
 #include "exercises/tensunits/frmhakselaar.h"
 
-#include "common/fonts.h"
-#include "common/numbers.h"
-#include "common/pictures.h"
-#include "common/program.h"
-#include "common/random.h"
+#include "common/ui/fonts.h"
+#include "common/rules/numbers.h"
+#include "common/ui/pictures.h"
+#include "common/ui/program.h"
+#include "common/rules/random.h"
 
 using namespace rb;
 

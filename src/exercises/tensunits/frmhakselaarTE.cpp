@@ -1,10 +1,10 @@
 #include "exercises/tensunits/frmhakselaarTE.h"
 
-#include "common/fonts.h"
-#include "common/numbers.h"
-#include "common/program.h"
-#include "common/random.h"
-#include "common/text.h"
+#include "common/ui/fonts.h"
+#include "common/rules/numbers.h"
+#include "common/ui/program.h"
+#include "common/rules/random.h"
+#include "common/rules/text.h"
 
 using namespace rb;
 

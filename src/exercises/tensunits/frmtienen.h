@@ -5,7 +5,7 @@
 // box and reveals one more reward figure, a wrong one turns the box red.
 // No series and no score.
 
-#include "common/form.h"
+#include "common/ui/form.h"
 
 #include <QList>
 

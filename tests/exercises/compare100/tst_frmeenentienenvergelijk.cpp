@@ -2,8 +2,8 @@
 // and checking both numbers (right, wrong, odd text), judging with "<", "="
 // or ">", the explanations, STOP and reopening.
 
-#include "common/comparison.h"
-#include "common/random.h"
+#include "exercises/compare100/comparison.h"
+#include "common/rules/random.h"
 #include "exercises/compare100/frmeenentienenvergelijk.h"
 #include "support/harness.h"
 

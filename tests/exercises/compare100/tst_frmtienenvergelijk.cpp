@@ -2,9 +2,9 @@
 // both numbers with the tens buttons (right and wrong), judging with "<",
 // "=" or ">", the explanations, STOP and reopening.
 
-#include "common/comparison.h"
-#include "common/random.h"
-#include "common/text.h"
+#include "exercises/compare100/comparison.h"
+#include "common/rules/random.h"
+#include "common/rules/text.h"
 #include "exercises/compare100/frmtienenvergelijk.h"
 #include "support/harness.h"
 

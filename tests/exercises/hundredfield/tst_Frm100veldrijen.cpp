@@ -11,11 +11,7 @@ namespace {
 const QColor kWhite(255, 255, 255), kYellow(235, 232, 112), kRed(255, 0, 0);
 const QList<int> kBoxes{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14};
 
-Frm100veldrijen *open(ProgramFixture &f)
-{
-    click(ctl(&f.openFirstBoard(), "cmd100veldrijen"));
-    return static_cast<Frm100veldrijen *>(f.program().existing("Frm100veldrijen"));
-}
+Frm100veldrijen *open(ProgramFixture &f) { return openExercise<Frm100veldrijen>(f, "cmd100veldrijen"); }
 void start(ProgramFixture &f, Frm100veldrijen *w, QList<int> draws)
 {
     QList<double> values;
@@ -24,21 +20,9 @@ void start(ProgramFixture &f, Frm100veldrijen *w, QList<int> draws)
     f.script(values);
     click(w->cmdstart);
 }
-int shown(const QList<QWidget *> &group)
-{
-    int n = 0;
-    for (QWidget *p : group)
-        n += p->isVisible() ? 1 : 0;
-    return n;
-}
 QString buttons(Frm100veldrijen *w)
 {
-    QString s;
-    s += w->cmdstop->isVisible() ? "X" : "-";
-    s += w->cmdstart->isVisible() ? "S" : "-";
-    s += w->cmdnieuw->isVisible() ? "N" : "-";
-    s += w->cmdcontrole->isVisible() ? "C" : "-";
-    return s;
+    return visibleLetters({{w->cmdstop, 'X'}, {w->cmdstart, 'S'}, {w->cmdnieuw, 'N'}, {w->cmdcontrole, 'C'}});
 }
 } // namespace
 

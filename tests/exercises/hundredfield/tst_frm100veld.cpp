@@ -10,11 +10,7 @@ namespace {
 const QColor kBase(128, 255, 255), kYellow(255, 255, 128);
 const QString kCrLf = QStringLiteral("\r\n");
 
-frm100veld *open(ProgramFixture &f)
-{
-    click(ctl(&f.openFirstBoard(), "cmd100zoek"));
-    return static_cast<frm100veld *>(f.program().existing("frm100veld"));
-}
+frm100veld *open(ProgramFixture &f) { return openExercise<frm100veld>(f, "cmd100zoek"); }
 // The numbers the child sees: cells that are not hidden under a cover.
 QSet<int> seen(frm100veld *w)
 {
@@ -39,11 +35,7 @@ QSet<int> painted(frm100veld *w)
 QSet<int> setOf(std::initializer_list<int> l) { return QSet<int>(l.begin(), l.end()); }
 QString buttons(frm100veld *w)
 {
-    QString s;
-    s += w->cmdstart->isVisible() ? "S" : "-";
-    s += w->cmdcontrole->isVisible() ? "C" : "-";
-    s += w->cmdstop->isVisible() ? "X" : "-";
-    return s;
+    return visibleLetters({{w->cmdstart, 'S'}, {w->cmdcontrole, 'C'}, {w->cmdstop, 'X'}});
 }
 } // namespace
 

@@ -12,31 +12,15 @@ const QColor kWindow(64, 159, 170), kGrey(128, 128, 128), kGreen(0, 168, 0), kLi
     kRed(255, 0, 0), kBlack(0, 0, 0), kWhite(255, 255, 255);
 const QString kCrLf = QStringLiteral("\r\n");
 
-frm100veldplaats *open(ProgramFixture &f)
-{
-    click(ctl(&f.openFirstBoard(), "cmd100plaats"));
-    return static_cast<frm100veldplaats *>(f.program().existing("frm100veldplaats"));
-}
+frm100veldplaats *open(ProgramFixture &f) { return openExercise<frm100veldplaats>(f, "cmd100plaats"); }
 void nieuw(ProgramFixture &f, frm100veldplaats *w, int tens, int units)
 {
     f.script({forRange(tens, 9, 1), forRange(units, 9, 1)});
     click(w->cmdnieuw);
 }
-int shown(const QList<QWidget *> &group)
-{
-    int n = 0;
-    for (QWidget *p : group)
-        n += p->isVisible() ? 1 : 0;
-    return n;
-}
 QString buttons(frm100veldplaats *w)
 {
-    QString s;
-    s += w->cmdnieuw->isVisible() ? "N" : "-";
-    s += w->cmdstop->isVisible() ? "X" : "-";
-    s += w->cmdnieuw2->isVisible() ? "2" : "-";
-    s += w->cmdhelp->isVisible() ? "?" : "-";
-    return s;
+    return visibleLetters({{w->cmdnieuw, 'N'}, {w->cmdstop, 'X'}, {w->cmdnieuw2, '2'}, {w->cmdhelp, '?'}});
 }
 QString counters(frm100veldplaats *w) { return w->lblteller->caption() + "/" + w->Lbltotaal->caption(); }
 bool axesOnlyAndGrey(frm100veldplaats *w)

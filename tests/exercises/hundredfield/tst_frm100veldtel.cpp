@@ -10,11 +10,7 @@ namespace {
 const QColor kBase(128, 255, 255), kRed(255, 0, 0);
 const QString kCrLf = QStringLiteral("\r\n");
 
-frm100veldtel *open(ProgramFixture &f)
-{
-    click(ctl(&f.openFirstBoard(), "cmd100veldtel"));
-    return static_cast<frm100veldtel *>(f.program().existing("frm100veldtel"));
-}
+frm100veldtel *open(ProgramFixture &f) { return openExercise<frm100veldtel>(f, "cmd100veldtel"); }
 QSet<int> red(frm100veldtel *w)
 {
     QSet<int> s;

@@ -11,11 +11,7 @@ namespace {
 const QColor kGrey(128, 128, 128), kCellA(0, 102, 51), kOrange(255, 106, 34), kDarkGreen(0, 108, 0),
     kSentence(139, 139, 139), kPanel(224, 224, 224), kRed(255, 0, 0), kWhite(255, 255, 255), kBlack(0, 0, 0);
 
-frm100veldtellen *open(ProgramFixture &f)
-{
-    click(ctl(&f.openFirstBoard(), "cmd100meermin"));
-    return static_cast<frm100veldtellen *>(f.program().existing("frm100veldtellen"));
-}
+frm100veldtellen *open(ProgramFixture &f) { return openExercise<frm100veldtellen>(f, "cmd100meermin"); }
 QString buttons(frm100veldtellen *w)
 {
     QString s;

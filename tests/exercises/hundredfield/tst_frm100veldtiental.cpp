@@ -13,11 +13,7 @@ const int kTens[5] = {4, 9, 1, 3, 4};
 const int kUnits[5] = {7, 1, 5, 3, 7};
 const QStringList kAnswers{"40", "90", "10", "30", "40", "50", "100", "20", "40", "50"};
 
-frm100veldtiental *open(ProgramFixture &f)
-{
-    click(ctl(&f.openFirstBoard(), "cmdtienbepaal"));
-    return static_cast<frm100veldtiental *>(f.program().existing("frm100veldtiental"));
-}
+frm100veldtiental *open(ProgramFixture &f) { return openExercise<frm100veldtiental>(f, "cmdtienbepaal"); }
 void start(ProgramFixture &f, frm100veldtiental *w)
 {
     QList<double> draws;
@@ -28,21 +24,9 @@ void start(ProgramFixture &f, frm100veldtiental *w)
     f.script(draws);
     click(w->cmdstart);
 }
-int shown(const QList<QWidget *> &group)
-{
-    int n = 0;
-    for (QWidget *p : group)
-        n += p->isVisible() ? 1 : 0;
-    return n;
-}
 QString buttons(frm100veldtiental *w)
 {
-    QString s;
-    s += w->cmdstop->isVisible() ? "X" : "-";
-    s += w->cmdnieuw->isVisible() ? "N" : "-";
-    s += w->cmdstart->isVisible() ? "S" : "-";
-    s += w->cmdcontrole->isVisible() ? "C" : "-";
-    return s;
+    return visibleLetters({{w->cmdstop, 'X'}, {w->cmdnieuw, 'N'}, {w->cmdstart, 'S'}, {w->cmdcontrole, 'C'}});
 }
 } // namespace
 

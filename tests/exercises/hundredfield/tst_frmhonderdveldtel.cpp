@@ -10,11 +10,7 @@ namespace {
 const QColor kGrey(128, 128, 128), kGreen(0, 100, 0);
 const QString kCrLf = QStringLiteral("\r\n");
 
-frmhonderdveldtel *open(ProgramFixture &f)
-{
-    click(ctl(&f.openFirstBoard(), "cmd100veldtellen"));
-    return static_cast<frmhonderdveldtel *>(f.program().existing("frmhonderdveldtel"));
-}
+frmhonderdveldtel *open(ProgramFixture &f) { return openExercise<frmhonderdveldtel>(f, "cmd100veldtellen"); }
 void start(ProgramFixture &f, frmhonderdveldtel *w, int units, int tens)
 {
     f.script({forRange(units, 9, 1), forRange(tens, 9, 1)});

@@ -2,7 +2,7 @@
 // number are answered with digit buttons, and the built number is read in
 // words.
 
-#include "common/numberwords.h"
+#include "common/rules/numberwords.h"
 #include "exercises/tensunits/frmeenentienen.h"
 #include "support/harness.h"
 

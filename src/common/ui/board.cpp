@@ -1,0 +1,111 @@
+#include "common/ui/board.h"
+
+#include "common/ui/fonts.h"
+#include "common/ui/pictures.h"
+#include "common/ui/program.h"
+
+namespace rb {
+
+PictureCycle::PictureCycle(QList<Picture *> pictures, QObject *parent)
+    : QObject(parent), m_pictures(std::move(pictures))
+{
+    for (int i = 0; i < m_pictures.size(); ++i) {
+        m_pictures[i]->setVisible(i == 0);
+        connect(m_pictures[i], &ControlWidget::clicked, this, [this, i] { clickOn(i); });
+    }
+}
+
+void PictureCycle::clickOn(int i)
+{
+    if (i < 0 || i >= m_pictures.size())
+        return;
+    m_pictures[i]->setVisible(false);
+    m_pictures[(i + 1) % m_pictures.size()]->setVisible(true);
+}
+
+int PictureCycle::visibleIndex() const
+{
+    for (int i = 0; i < m_pictures.size(); ++i)
+        if (m_pictures[i]->isVisibleTo(m_pictures[i]->parentWidget()))
+            return i;
+    return -1;
+}
+
+void Board::openoefening(const QString &target)
+{
+    Form *window = program().form(target);
+    if (!window)
+        return;
+    window->showForm();
+    program().setMainEnabled(false);
+    hideForm();
+    verbergknoppen();
+}
+
+void Board::makeCycle(const Place (&places)[6])
+{
+    QList<Picture *> pictures;
+    for (const Place &c : places) {
+        auto *p = make<Picture>(QString::fromLatin1(c.name), c.left, c.top, c.width, c.height);
+        p->setPicture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)); // decoded when shown
+        pictures.append(p);
+    }
+    m_cycle = new PictureCycle(pictures, this);
+}
+
+void Board::makePanel()
+{
+    lblbord = make<Label>(QStringLiteral("lblbord"), 5880, 360, 4575, 3015);
+    lblbord->setBackColor(rgb(0, 128, 0));
+    lblbord->setForeColor(white());
+    lblbord->setFont(designFont(QStringLiteral("Arial"), 12));
+    lblbord->setAlignment(Qt::AlignHCenter);
+    auto *board = make<Picture>(QStringLiteral("imgbord"), 5520, 0, 5310, 3750);
+    board->setPicture(picture(QStringLiteral("imgbord"), QStringLiteral("imgbord")));
+}
+
+Picture *Board::makeLogo(double left, double top)
+{
+    auto *logo = make<Picture>(QStringLiteral("Image2"), left, top, 480, 420);
+    logo->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    logo->setToolTip(QStringLiteral("Velmoran"));
+    return logo;
+}
+
+Button *Board::makeStop(double left, double top, double width, double height)
+{
+    auto *stop = make<Button>(QStringLiteral("cmdstop"), left, top, width, height);
+    stop->setGraphical(true);
+    stop->setBackColor(rgb(128, 0, 0));
+    stop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    stop->setToolTip(QStringLiteral("STOP"));
+    return stop;
+}
+
+Button *Board::makeExerciseButton(const ButtonPlace &place, const QString &description, QWidget *previous)
+{
+    const QString name = QString::fromLatin1(place.name);
+    const QString target = QString::fromLatin1(place.target);
+    auto *button = make<Button>(name, place.left, place.top, 975, 645);
+    button->setGraphical(true);
+    button->setPicture(picture(QStringLiteral("imgbordknop"), name));
+    m_buttons.insert(name, button);
+    connect(button, &Button::clicked, this, [this, target] { openoefening(target); });
+    if (!description.isEmpty())
+        describe(button, description);
+    if (previous)
+        QWidget::setTabOrder(previous, button);
+    return button;
+}
+
+void Board::describe(Button *control, const QString &text)
+{
+    connect(control, &Button::mouseMoved, this, [this, text] { lblbord->setCaption(text); });
+}
+
+void Board::describe(ControlWidget *control, const QString &text)
+{
+    connect(control, &ControlWidget::mouseMoved, this, [this, text] { lblbord->setCaption(text); });
+}
+
+} // namespace rb

@@ -1,0 +1,85 @@
+#pragma once
+// What the choice boards (and the menus that work like them) share: the
+// open half of the board contract, the description panel that a button's
+// mouse move writes into, and the picture cycle.
+
+#include "common/ui/form.h"
+
+#include <QHash>
+#include <QList>
+
+namespace rb {
+
+// Six pictures at one place of which exactly one is visible; a click on the
+// visible one hides it and shows the next, wrapping after the last.
+class PictureCycle : public QObject
+{
+    Q_OBJECT
+public:
+    PictureCycle(QList<Picture *> pictures, QObject *parent);
+    // The click handler of member i.
+    void clickOn(int i);
+    int visibleIndex() const;
+    const QList<Picture *> &pictures() const { return m_pictures; }
+
+private:
+    QList<Picture *> m_pictures;
+};
+
+class Board : public Form
+{
+    Q_OBJECT
+public:
+    using Form::Form;
+
+    // The description panel.
+    Label *lblbord = nullptr;
+
+    // The board's switchable buttons off and on again.
+    virtual void verbergknoppen() = 0;
+    virtual void toonknoppen() = 0;
+
+    // A board button's whole click handler: show the window, disable the main
+    // window, hide the board, switch the board's buttons off. Does nothing for
+    // a window the program does not have (yet): one its registry does not know.
+    void openoefening(const QString &target);
+
+    PictureCycle *cycle() const { return m_cycle; }
+    Button *button(const QString &name) const { return m_buttons.value(name); }
+
+    struct Place
+    {
+        const char *name;
+        int left, top, width, height;
+    };
+    struct ButtonPlace
+    {
+        const char *name;
+        int left, top;
+        const char *target;
+    };
+
+protected:
+    // The parts every board has, made in the order they lie, front first:
+    // the six cycle pictures, the description panel on the board picture,
+    // the logo picture.
+    void makeCycle(const Place (&places)[6]);
+    void makePanel();
+    Picture *makeLogo(double left, double top);
+    // The STOP button (dark red, stop face).
+    Button *makeStop(double left, double top, double width, double height);
+    // An exercise button with its face, its click (openoefening of its target)
+    // and its description; the buttons take the tab order they are made in,
+    // after `previous`.
+    Button *makeExerciseButton(const ButtonPlace &place, const QString &description, QWidget *previous);
+
+    // Writes text into the description panel on every move over the control.
+    void describe(Button *control, const QString &text);
+    void describe(ControlWidget *control, const QString &text);
+
+private:
+    QHash<QString, Button *> m_buttons;
+    PictureCycle *m_cycle = nullptr;
+};
+
+} // namespace rb

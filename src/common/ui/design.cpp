@@ -1,0 +1,107 @@
+#include "common/ui/design.h"
+
+#include "common/ui/pictures.h"
+
+namespace rb {
+
+namespace {
+
+template <class C>
+C *place(QWidget *container, const DesignName &name, const Tw &at)
+{
+    C *c = new C(container);
+    nameControl(c, name.name, name.index);
+    c->setGeometry(twRect(at.left, at.top, at.width, at.height));
+    c->setFont(container->window()->font());
+    return c;
+}
+
+} // namespace
+
+QFont italicFont(const QString &family, double pointSize, bool bold)
+{
+    QFont f = designFont(family, pointSize, bold);
+    f.setItalic(true);
+    return f;
+}
+
+Label *styleLabel(Label *l, const LabelLook &look)
+{
+    l->setBackColor(look.back);
+    l->setForeColor(look.fore);
+    if (look.font)
+        l->setFont(*look.font);
+    l->setAlignment(look.align);
+    l->setTransparent(look.transparent);
+    l->setBorder(look.border);
+    return l;
+}
+
+TextBox *styleBox(TextBox *t, const BoxLook &look)
+{
+    t->setBackColor(look.back);
+    t->setForeColor(look.fore);
+    if (look.font)
+        t->setFont(*look.font);
+    t->setAlignment(look.align);
+    t->setEnabled(look.enabled);
+    return t;
+}
+
+Button *styleButton(Button *b, const ButtonLook &look)
+{
+    const bool graphical = look.back.isValid() || !look.face.isEmpty();
+    b->setGraphical(graphical);
+    if (look.back.isValid())
+        b->setBackColor(look.back);
+    if (!look.face.isEmpty())
+        b->setPicture(picture(look.face));
+    b->setCaption(look.caption);
+    if (look.font)
+        b->setFont(*look.font);
+    b->setToolTip(look.tip);
+    return b;
+}
+
+Label *designLabel(QWidget *container, const DesignName &name, const Tw &at, const LabelLook &look,
+                   const QString &caption)
+{
+    Label *l = styleLabel(place<Label>(container, name, at), look);
+    l->setCaption(caption);
+    return l;
+}
+
+TextBox *designBox(QWidget *container, const DesignName &name, const Tw &at, const BoxLook &look)
+{
+    return styleBox(place<TextBox>(container, name, at), look);
+}
+
+Button *designButton(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look)
+{
+    return styleButton(place<Button>(container, name, at), look);
+}
+
+Picture *designPicture(QWidget *container, const DesignName &name, const Tw &at, const QString &path,
+                       bool stretch)
+{
+    Picture *p = place<Picture>(container, name, at);
+    const int slash = path.indexOf(QLatin1Char('/'));
+    if (slash > 0)
+        p->setPicture(path.left(slash), path.mid(slash + 1));
+    p->setStretch(stretch);
+    return p;
+}
+
+Shape *designShape(QWidget *container, const DesignName &name, const Tw &at, const ShapeLook &look)
+{
+    Shape *s = place<Shape>(container, name, at);
+    s->setKind(look.kind);
+    s->setFilled(look.fill.isValid());
+    if (look.fill.isValid())
+        s->setFillColor(look.fill);
+    s->setBorderColor(look.border);
+    s->setBorderWidth(look.borderWidth);
+    return s;
+}
+
+} // namespace rb

@@ -1,0 +1,108 @@
+#pragma once
+// Writing a window's design: one builder per kind of control, each placed at
+// left, top, width, height in twips and given its look in one go.
+//
+// The way to lay out a group of controls is a row table: a struct per row,
+// an array of rows, one loop over the builder:
+//
+//     struct Row { const char *name; Tw at; const char *caption; };
+//     const Row rows[] = {{"lblgetal1", {2400, 120, 1335, 615}, ""},
+//                         {"lblmin", {3840, 120, 1335, 615}, "-"}};
+//     const LabelLook band{kBand, white(), designFont("Arial", 27.75), Qt::AlignHCenter};
+//     for (const Row &r : rows)
+//         designLabel(this, r.name, r.at, band, QString::fromUtf8(r.caption));
+//
+// A member of an indexed group is named with its index: {"lblteken", i}.
+// Controls are made in the order the design lists them (see form.h for the
+// stacking that follows from it); a builder returns the control, so that a
+// row that starts hidden says so: designLabel(...)->hide().
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/units.h"
+
+#include <QFont>
+#include <optional>
+
+namespace rb {
+
+// Where a control lies in its container, in twips.
+struct Tw
+{
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// A control's design name, with its index for a member of an indexed group.
+struct DesignName
+{
+    DesignName(const char *n) : name(QString::fromLatin1(n)) {}
+    DesignName(const QString &n) : name(n) {}
+    DesignName(const char *n, int i) : name(QString::fromLatin1(n)), index(i) {}
+    DesignName(const QString &n, int i) : name(n), index(i) {}
+    QString name;
+    int index = -1;
+};
+
+// How a label looks. Without a font it keeps the window's.
+struct LabelLook
+{
+    QColor back{255, 255, 255};
+    QColor fore{0, 0, 0};
+    std::optional<QFont> font;
+    Qt::Alignment align = Qt::AlignLeft;
+    bool transparent = false;
+    bool border = false;
+};
+
+// How a text box looks; a disabled box is a display that keeps its colours.
+struct BoxLook
+{
+    QColor back{255, 255, 255};
+    QColor fore{0, 0, 0};
+    std::optional<QFont> font;
+    Qt::Alignment align = Qt::AlignLeft;
+    bool enabled = true;
+};
+
+// How a push button looks. With a back colour or a face it is graphical:
+// the back colour, the face picture ("imgstart/imgstart", see pictures.h)
+// and its caption under the face. The tip is the button's description,
+// shown on hovering and read by assistive technology; a button with a face
+// and no caption should have one.
+struct ButtonLook
+{
+    QColor back;
+    QString face;
+    QString caption;
+    std::optional<QFont> font;
+    QString tip;
+};
+
+// The design fonts in italics.
+QFont italicFont(const QString &family, double pointSize, bool bold = false);
+
+// The builders. A control lies in `container` (a window or a frame); its
+// font is the window's unless the look gives one.
+Label *designLabel(QWidget *container, const DesignName &name, const Tw &at, const LabelLook &look,
+                   const QString &caption = QString());
+TextBox *designBox(QWidget *container, const DesignName &name, const Tw &at, const BoxLook &look);
+Button *designButton(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look);
+// A picture of the program ("imgvelm/imgvelm"), decoded when first shown.
+Picture *designPicture(QWidget *container, const DesignName &name, const Tw &at, const QString &picture,
+                       bool stretch = false);
+// A rectangle, rounded or not, filled or only outlined.
+struct ShapeLook
+{
+    QColor fill;             // invalid: not filled
+    QColor border{0, 0, 0};
+    int borderWidth = 1;
+    Shape::Kind kind = Shape::Kind::Rectangle;
+};
+Shape *designShape(QWidget *container, const DesignName &name, const Tw &at, const ShapeLook &look);
+
+// The look of an existing control changed as a whole.
+Label *styleLabel(Label *l, const LabelLook &look);
+TextBox *styleBox(TextBox *t, const BoxLook &look);
+Button *styleButton(Button *b, const ButtonLook &look);
+
+} // namespace rb

@@ -1,0 +1,204 @@
+#include "common/ui/drag.h"
+
+#include "common/ui/units.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace rb {
+
+namespace {
+
+// The outline that follows the pointer: a dotted frame of the dragged
+// control's size, drawn over everything, letting the pointer through.
+class DragOutline : public QWidget
+{
+public:
+    explicit DragOutline(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("dragOutline"));
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        p.setPen(QPen(QColor(255, 255, 255), 3));
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+        QPen dots(QColor(0, 0, 0), 1, Qt::DotLine);
+        p.setPen(dots);
+        p.drawRect(r);
+        p.drawRect(r.adjusted(2, 2, -2, -2));
+    }
+};
+
+} // namespace
+
+DragSession::DragSession(QWidget *window) : QObject(window), m_window(window)
+{
+    m_outline = new DragOutline(window);
+}
+
+DragSession::~DragSession()
+{
+    if (m_dragging)
+        qApp->removeEventFilter(this);
+}
+
+void DragSession::addSource(QWidget *control)
+{
+    if (!control || m_sources.contains(control))
+        return;
+    m_sources.append(control);
+    control->installEventFilter(this);
+}
+
+void DragSession::onDragOver(QWidget *target, OverHandler handler) { m_over[target] = std::move(handler); }
+
+void DragSession::onDragDrop(QWidget *target, DropHandler handler) { m_drop[target] = std::move(handler); }
+
+QWidget *DragSession::controlAt(QPoint at) const
+{
+    if (!m_window || !m_window->rect().contains(at))
+        return nullptr;
+    QWidget *w = m_window->childAt(at);
+    return w == m_window ? nullptr : w;
+}
+
+QRect DragSession::outline() const { return m_dragging ? m_outline->geometry() : QRect(); }
+
+bool DragSession::press(QWidget *source, QPoint at)
+{
+    if (m_dragging || !source || !m_sources.contains(source) || !source->isVisible() || !source->isEnabled())
+        return false;
+    m_dragging = true;
+    m_source = source;
+    m_grab = at - source->mapTo(m_window, QPoint(0, 0));
+    m_outline->setGeometry(QRect(at - m_grab, source->size()));
+    m_outline->show();
+    m_outline->raise();
+    qApp->installEventFilter(this);
+    m_current = controlAt(at);
+    tellOver(m_current, State::Enter, at);
+    return true;
+}
+
+void DragSession::moveTo(QPoint at)
+{
+    if (!m_dragging)
+        return;
+    m_outline->move(at - m_grab);
+    m_outline->raise();
+    QWidget *under = controlAt(at);
+    if (under == m_current) {
+        tellOver(under, State::Over, at);
+        return;
+    }
+    QPointer<QWidget> previous = m_current;
+    m_current = under;
+    tellOver(previous, State::Leave, at);
+    if (m_dragging && m_current == under)
+        tellOver(under, State::Enter, at);
+}
+
+void DragSession::release(QPoint at)
+{
+    if (!m_dragging)
+        return;
+    QPointer<QWidget> dragged = m_source;
+    QWidget *under = controlAt(at);
+    finish();
+    if (!under || !dragged)
+        return;
+    const auto it = m_drop.find(under);
+    if (it == m_drop.end())
+        return;
+    const QPoint local = under->mapFrom(m_window, at);
+    const DropHandler handler = it->second; // the handler may change the session
+    handler(dragged, px2tw(local.x()), px2tw(local.y()));
+}
+
+void DragSession::cancel()
+{
+    if (!m_dragging)
+        return;
+    QPointer<QWidget> previous = m_current;
+    const QPoint at = m_outline->pos() + m_grab;
+    finish();
+    tellOver(previous, State::Leave, at);
+}
+
+void DragSession::finish()
+{
+    m_dragging = false;
+    m_outline->hide();
+    qApp->removeEventFilter(this);
+    m_current = nullptr;
+}
+
+void DragSession::tellOver(QWidget *target, State state, QPoint at)
+{
+    if (!target || !m_source)
+        return;
+    const auto it = m_over.find(target);
+    if (it == m_over.end())
+        return;
+    const QPoint local = target->mapFrom(m_window, at);
+    const OverHandler handler = it->second;
+    handler(m_source, state, px2tw(local.x()), px2tw(local.y()));
+}
+
+QPoint DragSession::toWindow(const QPointF &globalPos) const
+{
+    return m_window->mapFromGlobal(globalPos.toPoint());
+}
+
+bool DragSession::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (!m_dragging) {
+        // A press on a source starts its drag; the source never sees the
+        // press, so it is neither pushed in nor clicked.
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && m_window
+            && m_sources.contains(qobject_cast<QWidget *>(watched))) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            if (me->button() != Qt::LeftButton)
+                return false;
+            press(static_cast<QWidget *>(watched), toWindow(me->globalPosition()));
+            return true;
+        }
+        return false;
+    }
+    // While dragging, every mouse event of the program's widgets belongs to
+    // the drag (the window-system level is left alone).
+    if (!watched->isWidgetType())
+        return false;
+    switch (type) {
+    case QEvent::MouseMove: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        const QPoint at = toWindow(me->globalPosition());
+        if (!(me->buttons() & Qt::LeftButton))
+            release(at); // the release was lost: the button is up
+        else
+            moveTo(at);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() == Qt::LeftButton)
+            release(toWindow(me->globalPosition()));
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace rb

@@ -1,0 +1,180 @@
+#include "common/ui/form.h"
+
+#include "common/ui/fonts.h"
+#include "common/ui/program.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace rb {
+
+Form::Form(const QString &formName, Kind kind)
+    : QWidget(kind == Kind::Child && Program::exists() && Program::current().mainWindow()
+                  ? Program::current().mainWindow()->innerArea()
+                  : nullptr),
+      m_kind(kind)
+{
+    setObjectName(formName);
+    setMouseTracking(true);
+    setFont(defaultFont());
+    if (m_kind == Kind::TopLevel)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QWidget::hide();
+}
+
+Form::~Form() = default;
+
+void Form::ensureLoaded()
+{
+    if (!m_stacked) {
+        m_stacked = true;
+        applyStacking();
+    }
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    Form_Load();
+}
+
+void Form::showForm()
+{
+    if (Program::exists() && Program::current().hasEnded())
+        return;
+    ensureLoaded();
+    if (Program::exists() && Program::current().hasEnded())
+        return;
+    const bool wasHidden = !isVisible();
+    const bool wasActive = Program::exists() && Program::current().activeForm() == this;
+
+    if (m_kind == Kind::TopLevel && Program::exists() && Program::current().mainWindow()) {
+        if (!windowHandle())
+            create();
+        QWindow *mainHandle = Program::current().mainWindow()->windowHandle();
+        if (windowHandle() && mainHandle && windowHandle()->transientParent() != mainHandle)
+            windowHandle()->setTransientParent(mainHandle);
+    }
+    if (!m_shownOnce && m_startCentred)
+        centreer();
+    QWidget::show();
+    raise();
+    if (m_kind == Kind::TopLevel)
+        activateWindow();
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        // The first control in the tab order takes the focus.
+        QWidget *w = nextInFocusChain();
+        while (w && w != this) {
+            if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this)
+                && w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+            w = w->nextInFocusChain();
+        }
+    }
+    if (Program::exists())
+        Program::current().setActiveForm(this);
+    if (wasHidden || !wasActive)
+        Form_Activate();
+}
+
+void Form::hideForm()
+{
+    QWidget::hide();
+    if (Program::exists() && Program::current().activeForm() == this)
+        Program::current().setActiveForm(nullptr);
+}
+
+void Form::endWithProgram() { QWidget::hide(); }
+
+void Form::centreer()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const double screenW = px2tw(s.width());
+    const double screenH = px2tw(s.height());
+    const double left = (screenW - widthTw()) / 2.0;
+    moveTw(left, topTw());
+    const double top = (screenH - heightTw()) / 2.0;
+    moveTw(leftTw(), top);
+}
+
+double Form::leftTw() const { return px2tw(m_kind == Kind::Child ? pos().x() : frameGeometry().x()); }
+double Form::topTw() const { return px2tw(m_kind == Kind::Child ? pos().y() : frameGeometry().y()); }
+double Form::widthTw() const { return px2tw(frameGeometry().width()); }
+double Form::heightTw() const { return px2tw(frameGeometry().height()); }
+
+void Form::moveTw(double left, double top)
+{
+    // move() places the outer frame of a window and the widget of a child.
+    move(QPoint(tw(left), tw(top)));
+}
+
+void Form::setClientSize(double widthTw, double heightTw) { setFixedSize(twSize(widthTw, heightTw)); }
+
+void Form::setBackColor(const QColor &c)
+{
+    m_back = c;
+    update();
+}
+
+void Form::setCaption(const QString &caption) { setWindowTitle(caption); }
+
+void Form::setIcon(const QPixmap &icon) { setWindowIcon(QIcon(icon)); }
+
+void Form::applyStacking() { applyStacking(this); }
+
+void Form::applyStacking(QWidget *container)
+{
+    QList<QWidget *> light;
+    QList<QWidget *> windowed;
+    for (QObject *o : container->children()) {
+        QWidget *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        (isWindowedControl(w) ? windowed : light).append(w);
+    }
+    // Lowering each in turn leaves the first made on top of the others.
+    for (auto it = light.rbegin(); it != light.rend(); ++it)
+        (*it)->raise();
+    for (QWidget *w : windowed)
+        w->raise();
+    for (QWidget *w : windowed)
+        if (qobject_cast<Frame *>(w))
+            applyStacking(w);
+}
+
+void Form::setTabOrderList(std::initializer_list<QWidget *> order)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void Form::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    const QPointF p = event->position();
+    Form_MouseMove(event->buttons(), event->modifiers(), px2tw(p.x()), px2tw(p.y()));
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // Only the program's own buttons close a window.
+    event->ignore();
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_back);
+}
+
+} // namespace rb

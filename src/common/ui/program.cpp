@@ -1,0 +1,150 @@
+#include "common/ui/program.h"
+
+#include "common/ui/timer.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace rb {
+
+namespace {
+Program *g_current = nullptr;
+}
+
+std::map<QString, Program::FormFactory> &Program::factories()
+{
+    static std::map<QString, FormFactory> map;
+    return map;
+}
+
+Program::MainFactory &Program::mainFactory()
+{
+    static MainFactory factory;
+    return factory;
+}
+
+void Program::registerForm(const char *name, FormFactory factory)
+{
+    factories()[QString::fromLatin1(name)] = std::move(factory);
+}
+
+void Program::registerMainWindow(MainFactory factory) { mainFactory() = std::move(factory); }
+
+QStringList Program::formNames()
+{
+    QStringList names;
+    for (const auto &entry : factories())
+        names.append(entry.first);
+    return names;
+}
+
+Program::Program()
+{
+    Q_ASSERT(!g_current);
+    g_current = this;
+    Timer::allowAgain();
+    m_endHook = [] { QCoreApplication::exit(0); };
+}
+
+Program::~Program()
+{
+    // Top-level windows first; the child windows go with the main window.
+    for (auto &entry : m_forms) {
+        if (entry.second && entry.second->kind() == Form::Kind::TopLevel)
+            delete entry.second.data();
+    }
+    m_forms.clear();
+    delete m_main.data();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+Program &Program::current()
+{
+    Q_ASSERT(g_current);
+    return *g_current;
+}
+
+bool Program::exists() { return g_current != nullptr; }
+
+void Program::start()
+{
+    if (m_main || !mainFactory())
+        return;
+    m_main = mainFactory()();
+    // Fill the screen even where no window manager maximises windows.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_main->setGeometry(screen->availableGeometry());
+    m_main->showMaximized();
+    m_main->MDIForm_Load();
+}
+
+void Program::setMainEnabled(bool enabled)
+{
+    if (m_main)
+        m_main->setEnabled(enabled);
+}
+
+bool Program::mainEnabled() const { return m_main && m_main->isEnabled(); }
+
+QString Program::formNameOf(const QMetaObject &meta)
+{
+    const QString full = QString::fromLatin1(meta.className());
+    const int colon = full.lastIndexOf(QLatin1Char(':'));
+    return colon < 0 ? full : full.mid(colon + 1);
+}
+
+Form *Program::form(const QString &name)
+{
+    auto it = m_forms.find(name);
+    if (it != m_forms.end() && it->second)
+        return it->second;
+    auto f = factories().find(name);
+    if (f == factories().end())
+        return nullptr;
+    Form *form = f->second();
+    m_forms[name] = form;
+    form->ensureLoaded();
+    return form;
+}
+
+bool Program::showForm(const QString &name)
+{
+    Form *f = form(name);
+    if (!f)
+        return false;
+    f->showForm();
+    return true;
+}
+
+Form *Program::existing(const QString &name) const
+{
+    auto it = m_forms.find(name);
+    return it != m_forms.end() ? it->second.data() : nullptr;
+}
+
+QList<Form *> Program::forms() const
+{
+    QList<Form *> list;
+    for (const auto &entry : m_forms)
+        if (entry.second)
+            list.append(entry.second);
+    return list;
+}
+
+void Program::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    Timer::stopAll();
+    for (Form *f : forms())
+        f->endWithProgram();
+    if (m_main)
+        m_main->hide();
+    if (m_endHook)
+        m_endHook();
+}
+
+} // namespace rb

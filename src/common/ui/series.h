@@ -1,0 +1,69 @@
+#pragma once
+// What the exercise series share: STOP back to the board, the verdict scale,
+// the reward pictures at the end of a series, the answer box that empties
+// itself when clicked, and the counter of exercises done.
+
+#include "common/rules/verdict.h"
+#include "common/ui/controls.h"
+#include "common/ui/form.h"
+
+#include <QList>
+#include <functional>
+
+namespace rb {
+
+// When a window's STOP clears its state: before the board is shown, or after
+// the window has hidden itself.
+enum class ResetOrder { Before, After };
+
+// STOP of an exercise: reset (before or after), show the board the window was
+// opened from and hide the window, which keeps everything else. The main
+// window stays disabled.
+void terugnaarbord(Form *window, const std::function<void()> &reset, ResetOrder order = ResetOrder::Before,
+                   const QString &opener = QStringLiteral("frmkiesbasis"));
+
+// The reward groups of a series: flowers, butterflies, flags ...
+using RewardGroups = QList<QList<Picture *>>;
+
+// The reward at the end of a series: pictures 0 .. lastIndex of every group
+// are shown (both groups at the same index, the first group first); nothing
+// for lastIndex < 0. An index past a group's end shows nothing more.
+void eindereeks(int lastIndex, const RewardGroups &groups);
+
+// Hides every picture of the reward groups.
+void verbergbeloning(const RewardGroups &groups);
+
+// The empty-as-zero rule over a series of answer boxes: an empty or
+// non-numeric answer becomes "0" (and so counts as wrong); a number stays as
+// typed. With a colour given, every box that became "0" takes it.
+void leegAlsNul(const QList<TextBox *> &boxes, const QColor &zeroColor = QColor());
+
+// Judges every answer box against its key, as text: a right box takes the
+// right colour, any other the wrong colour. Returns how many are right.
+int controleervakken(const QList<TextBox *> &boxes, const QStringList &keys, const QColor &right,
+                     const QColor &wrong);
+
+// What NIEUW of a series resets.
+struct Series
+{
+    QList<TextBox *> boxes;
+    RewardGroups rewards;
+    Label *verdict = nullptr; // "nog eens ?"
+    Label *counter = nullptr; // "0"
+    Button *stop = nullptr;
+    Button *start = nullptr;
+    Button *nieuw = nullptr;
+};
+
+// NIEUW: every answer box emptied and white, the rewards hidden, "nog eens ?"
+// as the verdict, the right answers and their counter at zero, STOP and
+// START back and NIEUW gone.
+void nieuwereeks(const Series &series, int &aantaljuist);
+
+// Click-to-clear: the answer box becomes empty; nothing else changes.
+void wisvak(QLineEdit *box);
+
+// One more exercise done: the counter grows by one and its label shows it.
+void telgemaakt(int &counter, Label *label);
+
+} // namespace rb
