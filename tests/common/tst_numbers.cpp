@@ -37,7 +37,9 @@ private slots:
         QTest::newRow("small exponent") << "1e3" << false << 0.0;
         QTest::newRow("point decimal") << "3.5" << false << 0.0;
         QTest::newRow("two commas") << "1,2,3" << false << 0.0;
-        QTest::newRow("trailing comma") << "3," << false << 0.0;
+        QTest::newRow("trailing comma") << "3," << true << 3.0;
+        QTest::newRow("lone comma") << "," << false << 0.0;
+        QTest::newRow("signed trailing comma") << "-90," << true << -90.0;
         QTest::newRow("hex") << "0x10" << false << 0.0;
         QTest::newRow("infinity") << "inf" << false << 0.0;
         QTest::newRow("nan") << "nan" << false << 0.0;

@@ -58,7 +58,9 @@ std::optional<double> read(const QString &text)
     if (comma >= 0) {
         intText = s.left(comma);
         fracText = s.mid(comma + 1);
-        if (fracText.isEmpty())
+        // A number may end in its decimal comma ("90," is 90), as it does
+        // while a child is typing "90,4"; a lone comma is no number.
+        if (fracText.isEmpty() && intText.isEmpty())
             return std::nullopt;
         for (QChar c : fracText)
             if (!isAsciiDigit(c))

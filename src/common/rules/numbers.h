@@ -12,7 +12,7 @@ namespace rb::num {
 
 // Reads text as a number with Flemish (nl-BE) conventions: optional blanks
 // around it, an optional leading sign, digits with an optional decimal comma
-// ("3,5") and optional thousands points in groups of three ("1.250").
+// ("3,5"; "90," while the fraction is still being typed) and optional thousands points in groups of three ("1.250").
 // A plain point between digits that is not a thousands separator is not a
 // number. Exponents, hexadecimal forms, infinities and non-Latin digits are
 // not numbers. Returns nothing when the text is not a number.
