@@ -225,7 +225,7 @@ private slots:
             QVERIFY2(!byObject[b].name.trimmed().isEmpty(), qPrintable(b->objectName()));
             ++buttons;
         }
-        QCOMPARE(buttons, 37);
+        QCOMPARE(buttons, 37); // STOP and the 36 exercise buttons
         QCOMPARE(byObject[ctl(&board, "cmdstop")].name, QStringLiteral("STOP"));
         QCOMPARE(byObject[ctl(&board, "cmdsplits")].name, QStringLiteral(" splitsing memoriseren"));
         QCOMPARE(byObject[ctl(&board, "cmdweek")].name, QStringLiteral(" metend rekenen "));
