@@ -174,6 +174,8 @@ frmkiesbasis::frmkiesbasis() : Board(QStringLiteral("frmkiesbasis"))
     for (const Board::ButtonPlace &b : kButtons)
         previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
     button(QStringLiteral("cmdweek"))->setToolTip(QStringLiteral("dagen"));
+    // The one button without a description is named after the window it opens.
+    button(QStringLiteral("cmdgetalvoorna"))->setAccessibleName(QStringLiteral("Getallen aanvullen op een getallenlijn"));
 
     connect(lbleen, &Label::mouseMoved, this, [this] { lblbord->setCaption(generalText(QStringLiteral("lbleen"))); });
     connect(lbltwee, &Label::mouseMoved, this, [this] { lblbord->setCaption(generalText(QStringLiteral("lbltwee"))); });

@@ -91,8 +91,20 @@ Button *Board::makeExerciseButton(const ButtonPlace &place, const QString &descr
     button->setPicture(picture(QStringLiteral("imgbordknop"), name));
     m_buttons.insert(name, button);
     connect(button, &Button::clicked, this, [this, target] { openoefening(target); });
-    if (!description.isEmpty())
+    if (!description.isEmpty()) {
         describe(button, description);
+        // The button shows only a picture: assistive technology reads the
+        // first line of its description as its name, the whole as its
+        // description.
+        const QString shown = Label::displayText(description);
+        for (const QString &line : shown.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty()) {
+                button->setAccessibleName(line);
+                break;
+            }
+        }
+        button->setAccessibleDescription(shown);
+    }
     if (previous)
         QWidget::setTabOrder(previous, button);
     return button;

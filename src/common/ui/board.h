@@ -69,7 +69,8 @@ protected:
     // The STOP button (dark red, stop face).
     Button *makeStop(double left, double top, double width, double height);
     // An exercise button with its face, its click (openoefening of its target)
-    // and its description; the buttons take the tab order they are made in,
+    // and its description (also what assistive technology reads: its first
+    // line as the name); the buttons take the tab order they are made in,
     // after `previous`.
     Button *makeExerciseButton(const ButtonPlace &place, const QString &description, QWidget *previous);
 

@@ -1,5 +1,6 @@
 #include "common/ui/controls.h"
 
+#include "common/ui/accessible.h"
 #include "common/ui/pictures.h"
 #include "common/ui/units.h"
 
@@ -126,6 +127,7 @@ void Label::setCaption(const QString &caption)
     if (m_autoSize)
         fitToText();
     update();
+    announceNameChange(this);
 }
 
 void Label::setBackColor(const QColor &c)
@@ -318,8 +320,11 @@ void Frame::setBackColor(const QColor &c)
 
 void Frame::setCaption(const QString &caption)
 {
+    if (caption == m_caption)
+        return;
     m_caption = caption;
     update();
+    announceNameChange(this);
 }
 
 void Frame::setForeColor(const QColor &c)

@@ -101,7 +101,9 @@ private:
 };
 
 // A picture as designed: drawn at its own size from the top-left corner
-// (or stretched to the control when asked), never changed at run time.
+// (or stretched to the control when asked), never changed at run time. A
+// picture that carries meaning (a red or a green light) is named for
+// assistive technology with setAccessibleName(); see accessible.h.
 class Picture : public ControlWidget
 {
     Q_OBJECT

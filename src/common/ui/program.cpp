@@ -1,5 +1,6 @@
 #include "common/ui/program.h"
 
+#include "common/ui/accessible.h"
 #include "common/ui/timer.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ Program::Program()
 {
     Q_ASSERT(!g_current);
     g_current = this;
+    installAccessibility();
     Timer::allowAgain();
     m_endHook = [] { QCoreApplication::exit(0); };
 }

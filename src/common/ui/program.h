@@ -5,7 +5,8 @@
 // Windows register themselves by name (REKENBORD_FORM); Program::form()
 // creates a window on its first use and loads it. Tests and tools make a
 // Program of their own, set an end hook instead of leaving the process, and
-// can start a fresh Program after the previous one is gone.
+// can start a fresh Program after the previous one is gone. The first Program
+// installs what the controls tell assistive technology (accessible.h).
 
 #include "common/ui/form.h"
 

@@ -97,6 +97,7 @@ frm100veldtiental::frm100veldtiental() : Form(QStringLiteral("frm100veldtiental"
 
     cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 1800, 6600, 1455, 735), rgb(128, 0, 0),
                          picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    cmdstop->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
     cmdnieuw = faceButton(make<Button>(QStringLiteral("cmdnieuw"), 3915, 6600, 1455, 735), rgb(235, 232, 112),
                           verrassing('A', 11), QStringLiteral("NIEUW"));
     cmdnieuw->setVisible(false);

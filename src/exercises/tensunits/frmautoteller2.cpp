@@ -133,9 +133,11 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
     for (int k = 0; k < 2; ++k) {
         imgrood[k] = make<Picture>(QStringLiteral("imgrood"), lightLeft[k], 2160, 480, 480, nullptr, k);
         imgrood[k]->setPicture(picture(QStringLiteral("imglicht"), QStringLiteral("imglichtrood")));
+        imgrood[k]->setAccessibleName(QStringLiteral("rood licht"));
         imgrood[k]->hide();
         imggroen[k] = make<Picture>(QStringLiteral("imggroen"), lightLeft[k], 2160, 480, 480, nullptr, k);
         imggroen[k]->setPicture(picture(QStringLiteral("imglicht"), QStringLiteral("imglichtgroen")));
+        imggroen[k]->setAccessibleName(QStringLiteral("groen licht"));
         imggroen[k]->hide();
     }
 

@@ -49,6 +49,7 @@ frmeenentienen::frmeenentienen() : Form(QStringLiteral("frmeenentienen"))
     cmdstop->setGraphical(true);
     cmdstop->setBackColor(rgb(128, 0, 0));
     cmdstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    cmdstop->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
     connect(cmdstop, &Button::clicked, this, &frmeenentienen::cmdstop_Click);
 
     txtaantalT = make<TextBox>(QStringLiteral("txtaantalT"), 6120, 120, 2175, 810);

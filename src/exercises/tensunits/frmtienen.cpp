@@ -71,6 +71,7 @@ frmtienen::frmtienen() : Form(QStringLiteral("frmtienen"))
     cmstop->setGraphical(true);
     cmstop->setBackColor(rgb(128, 0, 0));
     cmstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    cmstop->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
     connect(cmstop, &Button::clicked, this, &frmtienen::cmstop_Click);
 
     // Pictures, labels and shapes, front first.

@@ -3,6 +3,7 @@
 // it and the green one judges it.
 
 #include "exercises/tensunits/frmautoteller2.h"
+#include "support/accessibility.h"
 #include "support/harness.h"
 
 using namespace rbtest;
@@ -81,6 +82,13 @@ struct Open
             s += shown(n) ? QLatin1Char('X') : QLatin1Char('-');
         return s;
     }
+    // The pictures a screen reader names (the lights), as it finds them.
+    QStringList heardPictures()
+    {
+        QStringList names = heardNames(w, QAccessible::Graphic);
+        names.removeAll(QString());
+        return names;
+    }
 };
 
 } // namespace
@@ -102,6 +110,7 @@ private slots:
         QCOMPARE(o.topBand(), QStringLiteral("   = "));
         QCOMPARE(o.secondRow(), QStringLiteral("|||||=|"));
         QCOMPARE(o.lights(), QStringLiteral("-----"));
+        QCOMPARE(o.heardPictures(), QStringList());
         QCOMPARE(o.bandColour(), kBand);
         QCOMPARE(ctl<rb::Button>(o.w, "cmdplus10")->caption(), QStringLiteral(" + 10"));
         QCOMPARE(ctl<rb::Button>(o.w, "cmdstop")->toolTip(), QStringLiteral("stop !"));
@@ -171,6 +180,7 @@ private slots:
         o.press("cmdcontrol");
         QCOMPARE(o.bandColour(), kRight);
         QCOMPARE(o.lights(), QStringLiteral("--XX-"));
+        QCOMPARE(o.heardPictures(), (QStringList{"groen licht", "groen licht"}));
         QCOMPARE(o.buttons(), (QStringList{"cmdplus", "cmdmin", "cmdstop"}));
         QCOMPARE(o.secondRow(), QStringLiteral("45|+|20|+|3|=|68"));
 
@@ -217,6 +227,7 @@ private slots:
         o.press("cmdcontrol");
         QCOMPARE(o.bandColour(), kWrong);
         QCOMPARE(o.lights(), QStringLiteral("XX--X"));
+        QCOMPARE(o.heardPictures(), (QStringList{"rood licht", "rood licht"}));
         QCOMPARE(o.buttons(), (QStringList{"cmdplus", "cmdmin", "cmdstop"}));
     }
 
