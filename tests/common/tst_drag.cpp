@@ -152,6 +152,76 @@ private slots:
         QVERIFY(!s.drag->press(s.bar0, QPoint(20, 20)));
     }
 
+    // Whatever a drag-over handler hides or disables, the release that
+    // follows at once, with no further move, ends the drag: the outline
+    // goes and the next press drags again.
+    void theReleaseEndsTheDragWhateverWasHidden_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QStringList>("heard"); // the chopper's drag-overs go to the handler below
+        QTest::newRow("source hidden") << "hide source"
+                                       << QStringList{"enter bar0 bar0", "leave bar0 bar0",
+                                                      "drop chopper bar0 at 1500,1500"};
+        QTest::newRow("source disabled") << "disable source"
+                                         << QStringList{"enter bar0 bar0", "leave bar0 bar0",
+                                                        "drop chopper bar0 at 1500,1500"};
+        QTest::newRow("target hidden") << "hide target"
+                                       << QStringList{"enter bar0 bar0", "leave bar0 bar0"};
+        QTest::newRow("window hidden") << "hide window"
+                                       << QStringList{"enter bar0 bar0", "leave bar0 bar0"};
+    }
+    void theReleaseEndsTheDragWhateverWasHidden()
+    {
+        QFETCH(QString, what);
+        QFETCH(QStringList, heard);
+        Scene s;
+        QWidget elsewhere; // another window, where the pointer is let go when this one is gone
+        elsewhere.setGeometry(s.window.geometry());
+        elsewhere.show();
+        s.window.raise();
+        bool spoil = true;
+        s.drag->onDragOver(s.chopper, [&s, &spoil, what](QWidget *source, State state, double, double) {
+            if (!spoil || state != State::Enter)
+                return;
+            if (what == "hide source")
+                source->hide();
+            else if (what == "disable source")
+                source->setEnabled(false);
+            else if (what == "hide target")
+                s.chopper->hide();
+            else
+                s.window.hide();
+        });
+        pressMouse(s.bar0, QPoint(5, 5));
+        moveHeld(s.chopper, QPoint(100, 100));
+        QVERIFY(s.drag->isDragging());
+        QWidget *outline = s.window.findChild<QWidget *>("dragOutline");
+        QVERIFY(outline && outline->isVisibleTo(&s.window));
+
+        releaseMouse(what == "hide window" ? &elsewhere : static_cast<QWidget *>(&s.window), QPoint(500, 150));
+        QVERIFY(!s.drag->isDragging());
+        QCOMPARE(s.drag->outline(), QRect());
+        QVERIFY(!outline->isVisibleTo(&s.window));
+        QCOMPARE(s.take(), heard);
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QCOMPARE(s.clicks, 0);
+
+        // The window works as before: a new drag, and a click on a bar.
+        s.window.show();
+        s.bar0->show();
+        s.bar0->setEnabled(true);
+        s.chopper->show();
+        spoil = false;
+        pressMouse(s.bar0);
+        QVERIFY(s.drag->isDragging());
+        moveHeld(s.bar1);
+        releaseMouse(s.bar1);
+        QVERIFY(!s.drag->isDragging());
+        QCOMPARE(s.take().last(), QStringLiteral("drop bar1 bar0 at 1485,210"));
+        click(s.bar1);
+        QCOMPARE(s.clicks, 1);
+    }
+
     void onlySourcesDragAndOnlyWithTheLeftButton()
     {
         Scene s;

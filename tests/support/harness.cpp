@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace rbtest {
 
@@ -68,14 +69,17 @@ namespace {
 
 void sendMouse(QEvent::Type type, QWidget *w, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
+    // The event goes to the window as the window system sends it; the
+    // toolkit picks the control from there, as for a real mouse: the
+    // control under the point, but while the button is held the control
+    // it went down on (a held move or a release over a hidden control is
+    // lost, unless something grabbed the mouse).
     QWidget *window = w->window();
-    const QPoint inWindow = w->mapTo(window, at.x() < 0 ? w->rect().center() : at);
-    QWidget *target = window->childAt(inWindow);
-    if (!target)
-        target = window;
-    const QPoint p = target->mapFrom(window, inWindow);
-    QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
+    QWindow *handle = window->windowHandle();
+    QVERIFY2(handle, "the control's window was never shown");
+    const QPointF inWindow(w->mapTo(window, at.x() < 0 ? w->rect().center() : at));
+    QMouseEvent e(type, inWindow, inWindow, window->mapToGlobal(inWindow), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(handle, &e);
 }
 
 } // namespace

@@ -57,8 +57,10 @@ void click(QWidget *w);
 void hover(QWidget *w, QPoint at = QPoint(-1, -1));
 // The mouse steps of a drag as a child makes them: the left button goes
 // down over a control (its middle, or `at` in pixels within it), the pointer
-// moves with the button held, the button comes up. Each event goes to
-// whatever the child would hit at that point of the control's window.
+// moves with the button held, the button comes up. Each event goes to the
+// control's window, which hands it on as it does a real mouse event: to
+// whatever the child would hit at that point, or, while the button is held,
+// to the control the button went down on.
 void pressMouse(QWidget *w, QPoint at = QPoint(-1, -1));
 void moveHeld(QWidget *w, QPoint at = QPoint(-1, -1));
 void releaseMouse(QWidget *w, QPoint at = QPoint(-1, -1));

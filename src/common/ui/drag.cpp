@@ -45,8 +45,11 @@ DragSession::DragSession(QWidget *window) : QObject(window), m_window(window)
 
 DragSession::~DragSession()
 {
-    if (m_dragging)
-        qApp->removeEventFilter(this);
+    if (!m_dragging)
+        return;
+    qApp->removeEventFilter(this);
+    if (m_window && QWidget::mouseGrabber() == m_window)
+        m_window->releaseMouse();
 }
 
 void DragSession::addSource(QWidget *control)
@@ -63,7 +66,7 @@ void DragSession::onDragDrop(QWidget *target, DropHandler handler) { m_drop[targ
 
 QWidget *DragSession::controlAt(QPoint at) const
 {
-    if (!m_window || !m_window->rect().contains(at))
+    if (!m_window || !m_window->isVisible() || !m_window->rect().contains(at))
         return nullptr;
     QWidget *w = m_window->childAt(at);
     return w == m_window ? nullptr : w;
@@ -82,6 +85,10 @@ bool DragSession::press(QWidget *source, QPoint at)
     m_outline->show();
     m_outline->raise();
     qApp->installEventFilter(this);
+    // The window holds the mouse until the release: otherwise the toolkit
+    // sends the held moves and the release to the control pressed, and
+    // drops them once a handler hides or disables it.
+    m_window->grabMouse();
     m_current = controlAt(at);
     tellOver(m_current, State::Enter, at);
     return true;
@@ -137,6 +144,8 @@ void DragSession::finish()
     m_dragging = false;
     m_outline->hide();
     qApp->removeEventFilter(this);
+    if (m_window && QWidget::mouseGrabber() == m_window)
+        m_window->releaseMouse();
     m_current = nullptr;
 }
 

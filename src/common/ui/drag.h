@@ -23,7 +23,11 @@
 // other control, or over the bare window, does nothing. The "control under
 // the pointer" is the frontmost visible control there that takes mouse
 // input (shapes and lines let the pointer through). The drag goes on when a
-// handler hides the dragged control or the one under the pointer.
+// handler hides the dragged control or the one under the pointer. The
+// window holds the mouse while a drag runs, so the release ends the drag
+// wherever the pointer is and whatever a handler hid or disabled meanwhile:
+// the dragged control, the one under the pointer, the window itself (a
+// hidden window takes no drop).
 //
 // The mouse drives the steps through the window's events. Tests may drive
 // them directly with press(), moveTo() and release(), in window pixels.

@@ -223,6 +223,31 @@ private slots:
         QCOMPARE(o.group("imgpop", 8), right ? QStringLiteral("X-------") : QStringLiteral("--------"));
     }
 
+    // Let go over the chipper without a further move: the chop hid the
+    // dragged bar, yet the outline goes at the release and the next drag
+    // works as the first.
+    void theReleaseEndsTheDragOverTheChipper()
+    {
+        Open o;
+        o.start(3, 7);
+        QWidget *outline = ctl(o.w, "dragOutline");
+        for (int round = 0; round < 2; ++round) {
+            pressMouse(o.bar(0));
+            moveHeld(o.w->imghakselaar);
+            QCOMPARE(o.group("cmd10"), QStringLiteral("-XXX------"));
+            QVERIFY(outline->isVisible());
+            releaseMouse(o.w->imghakselaar);
+            QVERIFY(!outline->isVisible());
+            QVERIFY(!o.w->drag->isDragging());
+            // A remaining bar brings the top bar back.
+            click(o.bar(2));
+            QCOMPARE(o.group("cmd10"), QStringLiteral("XXXX------"));
+        }
+        o.chop();
+        click(o.w->cmdmin);
+        QCOMPARE(o.group("lijnmin1"), QStringLiteral("XXXXXXX---"));
+    }
+
     void aDragThatLeavesTheChopperAndDropsOnABar()
     {
         Open o;

@@ -241,6 +241,36 @@ private slots:
         QCOMPARE(o.group("shp1"), QStringLiteral("----------"));
     }
 
+    // Let go over the chipper without a further move: the chop hid the
+    // dragged bar, yet the outline goes at the release and the next drag
+    // works as the first.
+    void theReleaseEndsTheDragOverTheChipper()
+    {
+        Open o;
+        o.start(5, 3, 2); // 60 - 23
+        QWidget *outline = ctl(o.w, "dragOutline");
+        pressMouse(o.w->cmd10[0]);
+        moveHeld(o.w->imghakselaar);
+        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXXXX----"));
+        QVERIFY(outline->isVisible());
+        releaseMouse(o.w->imghakselaar);
+        QVERIFY(!outline->isVisible());
+        QVERIFY(!o.w->drag->isDragging());
+        // A ten taken away brings the top bar back; dragged onto a bar it goes.
+        o.takeAway(5);
+        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXXX-----"));
+        pressMouse(o.w->cmd10[0]);
+        QVERIFY(outline->isVisible());
+        moveHeld(o.w->cmd10[3]);
+        releaseMouse(o.w->cmd10[3]);
+        QVERIFY(!outline->isVisible());
+        QVERIFY(!o.w->drag->isDragging());
+        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXXX-----"));
+        o.f.script({0.0});
+        o.answer(QStringLiteral("37"));
+        QCOMPARE(o.w->lblmemo->backColor(), kRight);
+    }
+
     void tensBeforeAndAfterTheChop()
     {
         Open o;
