@@ -3,21 +3,12 @@
 
 #include "common/displays/hundredfield.h"
 #include "support/harness.h"
+#include "support/hundredfield.h"
 
 using rb::HundredField;
+using rbtest::seenNumbers;
 
 namespace {
-QSet<int> visibleNumbers(HundredField *f, QWidget *window)
-{
-    // A number is seen when its cell is the control the child would hit.
-    QSet<int> seen;
-    for (int n = 0; n <= 100; ++n) {
-        QWidget *c = f->cell(n);
-        if (window->childAt(c->mapTo(window, c->rect().center())) == c)
-            seen.insert(n);
-    }
-    return seen;
-}
 QSet<int> axes()
 {
     QSet<int> a;
@@ -65,7 +56,7 @@ private slots:
         QCOMPARE(f->member(147)->backColor(), QColor(128, 255, 255));
 
         f->dekveld();
-        QCOMPARE(visibleNumbers(f, &window), axes());
+        QCOMPARE(seenNumbers(f), axes());
         int covers = 0;
         for (int i = 101; i <= 200; ++i)
             covers += f->member(i)->isVisible() ? 1 : 0;
@@ -74,9 +65,9 @@ private slots:
         QVERIFY(!f->member(200)->isVisible());
 
         f->herstelveld(); // leaves the covers
-        QCOMPARE(visibleNumbers(f, &window), axes());
+        QCOMPARE(seenNumbers(f), axes());
         f->verwijderdekking();
-        QCOMPARE(visibleNumbers(f, &window).size(), 101);
+        QCOMPARE(seenNumbers(f).size(), 101);
     }
 
     void optionBuildIsOneExclusiveGroup()

@@ -1,5 +1,6 @@
 #include "common/displays/hundredfield.h"
 
+#include "common/ui/design.h"
 #include "common/ui/fonts.h"
 #include "common/rules/numbers.h"
 #include "common/ui/units.h"
@@ -68,17 +69,11 @@ HundredField *HundredField::makeOptionField(QWidget *container, double left1, do
 HundredField *HundredField::makeLabelField(QWidget *frame, double left1, double top1, Numbers numbers)
 {
     auto *field = new HundredField(frame);
-    const QFont font = designFont(QStringLiteral("Arial"), 14.25);
+    const LabelLook look{greyColor(), QColor(255, 255, 255), designFont(QStringLiteral("Arial"), 14.25),
+                         Qt::AlignHCenter, false, true};
     for (int n = 0; n < kCells; ++n) {
         const QPointF at = place(n, left1, top1, kLblPitch, kLblPitch);
-        auto *l = new Label(frame);
-        nameControl(l, QStringLiteral("lbl100veld"), n);
-        l->setGeometry(twRect(at.x(), at.y(), kLblWidth, kLblHeight));
-        l->setFont(font);
-        l->setBorder(true);
-        l->setAlignment(Qt::AlignHCenter);
-        l->setBackColor(greyColor());
-        l->setForeColor(QColor(255, 255, 255));
+        Label *l = designLabel(frame, {"lbl100veld", n}, {at.x(), at.y(), kLblWidth, kLblHeight}, look);
         connect(l, &Label::clicked, field, [field, n] { emit field->clicked(n); });
         connect(l, &Label::mouseMoved, field,
                 [field, n](Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, double x, double y) {

@@ -25,6 +25,11 @@ QFont italicFont(const QString &family, double pointSize, bool bold)
     return f;
 }
 
+QString verrassingPath(char set, int member)
+{
+    return QStringLiteral("imgverrassing/imgverrassing%1%2").arg(QLatin1Char(set)).arg(member, 2, 10, QLatin1Char('0'));
+}
+
 Label *styleLabel(Label *l, const LabelLook &look)
 {
     l->setBackColor(look.back);

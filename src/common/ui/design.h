@@ -12,6 +12,9 @@
 //     for (const Row &r : rows)
 //         designLabel(this, r.name, r.at, band, QString::fromUtf8(r.caption));
 //
+// A look lists its fields in order and may stop early: the fields left out
+// keep their defaults (every field has one, so that -Wextra stays quiet).
+//
 // A member of an indexed group is named with its index: {"lblteken", i}.
 // Controls are made in the order the design lists them (see form.h for the
 // stacking that follows from it); a builder returns the control, so that a
@@ -48,7 +51,7 @@ struct LabelLook
 {
     QColor back{255, 255, 255};
     QColor fore{0, 0, 0};
-    std::optional<QFont> font;
+    std::optional<QFont> font{};
     Qt::Alignment align = Qt::AlignLeft;
     bool transparent = false;
     bool border = false;
@@ -59,7 +62,7 @@ struct BoxLook
 {
     QColor back{255, 255, 255};
     QColor fore{0, 0, 0};
-    std::optional<QFont> font;
+    std::optional<QFont> font{};
     Qt::Alignment align = Qt::AlignLeft;
     bool enabled = true;
 };
@@ -71,11 +74,11 @@ struct BoxLook
 // and no caption should have one.
 struct ButtonLook
 {
-    QColor back;
-    QString face;
-    QString caption;
-    std::optional<QFont> font;
-    QString tip;
+    QColor back{};
+    QString face{};
+    QString caption{};
+    std::optional<QFont> font{};
+    QString tip{};
 };
 
 // The design fonts in italics.
@@ -93,12 +96,17 @@ Picture *designPicture(QWidget *container, const DesignName &name, const Tw &at,
 // A rectangle, rounded or not, filled or only outlined.
 struct ShapeLook
 {
-    QColor fill;             // invalid: not filled
+    QColor fill{};           // invalid: not filled
     QColor border{0, 0, 0};
     int borderWidth = 1;
     Shape::Kind kind = Shape::Kind::Rectangle;
 };
 Shape *designShape(QWidget *container, const DesignName &name, const Tw &at, const ShapeLook &look);
+
+// The path of a reward picture of the imgverrassing family, for
+// designPicture and ButtonLook::face: verrassingPath('A', 7) is
+// "imgverrassing/imgverrassingA07" (see verrassing() in pictures.h).
+QString verrassingPath(char set, int member);
 
 // The look of an existing control changed as a whole.
 Label *styleLabel(Label *l, const LabelLook &look);

@@ -1,10 +1,9 @@
 #include "exercises/hundredfield/Frm100veldrijen.h"
 
-#include "common/ui/looks.h"
 #include "common/rules/numbers.h"
-#include "common/ui/pictures.h"
-#include "common/ui/program.h"
 #include "common/rules/random.h"
+#include "common/ui/design.h"
+#include "common/ui/program.h"
 #include "common/ui/series.h"
 
 using namespace rb;
@@ -16,9 +15,11 @@ const QColor kWindow(22, 184, 139);
 const QColor kYellow(235, 232, 112);
 const QColor kWrong(255, 0, 0);
 
+// A reward picture: where it lies (left, top) and its member of set A.
 struct Reward
 {
-    int left, top, member;
+    double left, top;
+    int member;
 };
 const Reward kBloem[15] = {{9240, 840, 2},  {2880, 1080, 7}, {120, 5160, 13}, {5280, 1080, 1}, {8760, 3720, 9},
                            {1320, 1560, 6}, {1200, 5280, 1}, {2640, 5760, 12}, {4080, 5520, 7}, {5640, 5520, 6},
@@ -26,6 +27,9 @@ const Reward kBloem[15] = {{9240, 840, 2},  {2880, 1080, 7}, {120, 5160, 13}, {5
 const Reward kVlinder[15] = {{8400, 1320, 20}, {10200, 1080, 19}, {360, 3000, 3},   {8760, 240, 18},  {9000, 4440, 4},
                              {4080, 1320, 12}, {7320, 1320, 17},  {10320, 1920, 14}, {10200, 3240, 3}, {6360, 1320, 8},
                              {360, 1920, 15},  {9960, 5280, 10},  {1680, 960, 11},   {360, 840, 18},   {840, 3480, 10}};
+
+// Where block cell k lies.
+Tw cel(int k) { return {2280 + 1080.0 * (k % 5), 2640 + 720.0 * (k / 5), 1095, 735}; }
 
 } // namespace
 
@@ -35,14 +39,11 @@ Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
     setClientSize(10890, 7935);
     setBackColor(kWindow);
 
-    const QFont big = designFont(QStringLiteral("Arial"), 26.25);
+    const QFont big = designFont("Arial", 26.25);
     // The key boxes are made first, so that the answer boxes lie in front.
     for (int k = 0; k < kCells; ++k) {
-        auto *key = make<TextBox>(QStringLiteral("txt100rij"), k, 2280 + 1080 * (k % 5), 2640 + 720 * (k / 5), 1095,
-                                  735);
-        key->setFont(big);
-        key->setAlignment(Qt::AlignHCenter);
-        key->setBackColor(k == kCentre ? white() : rgb(192, 255, 192));
+        TextBox *key = designBox(this, {"txt100rij", k}, cel(k),
+                                 BoxLook{k == kCentre ? white() : rgb(192, 255, 192), black(), big, Qt::AlignHCenter});
         key->setVisible(k == kCentre);
         if (k == kCentre) {
             key->setReadOnly(true); // shows N; the check never reads it
@@ -51,73 +52,70 @@ Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
         txt100rij.append(key);
     }
     for (int k = 0; k < kCells; ++k) {
-        auto *box = make<TextBox>(QStringLiteral("txtinvul"), k, 2280 + 1080 * (k % 5), 2640 + 720 * (k / 5), 1095,
-                                  735);
-        box->setFont(big);
-        box->setAlignment(Qt::AlignHCenter);
-        box->setBackColor(white());
+        TextBox *box = designBox(this, {"txtinvul", k}, cel(k), BoxLook{white(), black(), big, Qt::AlignHCenter});
         if (k == kCentre) {
-            box->setVisible(false);
+            box->hide();
             box->move(-box->width() - 100, -box->height() - 100); // outside the block
         } else {
             connect(box, &TextBox::clicked, this, [this, k] { txtinvul_Click(k); });
         }
         txtinvul.append(box);
     }
-    Shape1 = make<Shape>(QStringLiteral("Shape1"), 1680, 2160, 6735, 3135);
-    Shape1->setKind(Shape::Kind::RoundedRectangle);
-    Shape1->setFillColor(rgb(128, 128, 128));
-    Shape1->setBorderWidth(5);
-    cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 2160, 6720, 1215, 735), rgb(128, 0, 0),
-                         picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")), QStringLiteral("STOP"));
-    cmdstart = faceButton(make<Button>(QStringLiteral("cmdstart"), 3680, 6720, 1215, 735), rgb(192, 0, 192),
-                          picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")), QStringLiteral("START"));
-    cmdnieuw = faceButton(make<Button>(QStringLiteral("cmdnieuw"), 5200, 6720, 1215, 735), kYellow, verrassing('A', 17),
-                          QStringLiteral("NIEUW"));
-    cmdnieuw->setVisible(false);
-    cmdcontrole = faceButton(make<Button>(QStringLiteral("cmdcontrole"), 6720, 6720, 1215, 735), rgb(29, 142, 226),
-                             verrassing('A', 1), QStringLiteral("CONTROLE"));
-    cmdcontrole->setVisible(false);
-    Shape2 = make<Shape>(QStringLiteral("Shape2"), 1800, 6360, 6615, 1455);
-    Shape2->setKind(Shape::Kind::RoundedRectangle);
-    Shape2->setFillColor(rgb(72, 119, 145));
-    Shape2->setBorderColor(rgb(47, 77, 94));
-    Shape2->setBorderWidth(4);
-    lblbeloning = styleLabel(make<Label>(QStringLiteral("lblbeloning"), 2040, 360, 6375, 495), kWindow,
-                             rgb(18, 18, 186), italicFont(QStringLiteral("Arial"), 21.75), Qt::AlignHCenter);
-    const QFont counter = designFont(QStringLiteral("Arial"), 27.75);
-    lblteller = styleLabel(make<Label>(QStringLiteral("lblteller"), 8880, 1440, 975, 735), kWindow, kYellow, counter,
-                           Qt::AlignHCenter);
+    Shape1 = designShape(this, "Shape1", {1680, 2160, 6735, 3135},
+                         ShapeLook{rgb(128, 128, 128), black(), 5, Shape::Kind::RoundedRectangle});
+    struct Command
+    {
+        Button *Frm100veldrijen::*member;
+        const char *name;
+        double left;
+        QColor back;
+        QString face;
+        const char *tip;
+        bool shown;
+    };
+    const Command commands[] = {
+        {&Frm100veldrijen::cmdstop, "cmdstop", 2160, rgb(128, 0, 0), "imgstop/imgstop", "STOP", true},
+        {&Frm100veldrijen::cmdstart, "cmdstart", 3680, rgb(192, 0, 192), "imgstart/imgstart", "START", true},
+        {&Frm100veldrijen::cmdnieuw, "cmdnieuw", 5200, kYellow, verrassingPath('A', 17), "NIEUW", false},
+        {&Frm100veldrijen::cmdcontrole, "cmdcontrole", 6720, rgb(29, 142, 226), verrassingPath('A', 1), "CONTROLE",
+         false},
+    };
+    for (const Command &c : commands) {
+        this->*c.member =
+            designButton(this, c.name, {c.left, 6720, 1215, 735}, ButtonLook{c.back, c.face, {}, {}, c.tip});
+        (this->*c.member)->setVisible(c.shown);
+    }
+    Shape2 = designShape(this, "Shape2", {1800, 6360, 6615, 1455},
+                         ShapeLook{rgb(72, 119, 145), rgb(47, 77, 94), 4, Shape::Kind::RoundedRectangle});
+    lblbeloning = designLabel(this, "lblbeloning", {2040, 360, 6375, 495},
+                              LabelLook{kWindow, rgb(18, 18, 186), italicFont("Arial", 21.75), Qt::AlignHCenter});
+    const LabelLook counter{kWindow, kYellow, designFont("Arial", 27.75), Qt::AlignHCenter};
+    lblteller = designLabel(this, "lblteller", {8880, 1440, 975, 735}, counter);
     Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
     Line1->setColor(kYellow);
     Line1->setWidth(5);
     Line1->setPoints(8760, 2280, 9960, 2280);
-    Label1 = styleLabel(make<Label>(QStringLiteral("Label1"), 8880, 2400, 975, 735), kWindow, kYellow, counter,
-                        Qt::AlignHCenter);
-    Label1->setCaption(QStringLiteral("14"));
+    Label1 = designLabel(this, "Label1", {8880, 2400, 975, 735}, counter, QStringLiteral("14"));
     for (int k = 0; k < kCells; ++k) {
-        auto *p = make<Picture>(QStringLiteral("imgbloem"), k, kBloem[k].left, kBloem[k].top, 480, 480);
-        p->setPicture(verrassing('A', kBloem[k].member));
-        p->setVisible(false);
+        Picture *p = designPicture(this, {"imgbloem", k}, {kBloem[k].left, kBloem[k].top, 480, 480},
+                                   verrassingPath('A', kBloem[k].member));
+        p->hide();
         imgbloem.append(p);
     }
     for (int k = 0; k < kCells; ++k) {
-        auto *p = make<Picture>(QStringLiteral("imgvlinder"), k, kVlinder[k].left, kVlinder[k].top, 480, 480);
-        p->setPicture(verrassing('A', kVlinder[k].member));
-        p->setVisible(false);
+        Picture *p = designPicture(this, {"imgvlinder", k}, {kVlinder[k].left, kVlinder[k].top, 480, 480},
+                                   verrassingPath('A', kVlinder[k].member));
+        p->hide();
         imgvlinder.append(p);
     }
-    Image1 = make<Picture>(QStringLiteral("Image1"), 10200, 7200, 480, 420);
-    Image1->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image1 = designPicture(this, "Image1", {10200, 7200, 480, 420}, "imgvelm/imgvelm");
 
     // Row by row from the left; the centre is skipped.
     QWidget *previous = nullptr;
-    for (int k = 0; k < kCells; ++k) {
-        if (k == kCentre)
-            continue;
+    for (TextBox *box : antwoordvakken()) {
         if (previous)
-            setTabOrder(previous, txtinvul[k]);
-        previous = txtinvul[k];
+            setTabOrder(previous, box);
+        previous = box;
     }
     setTabOrderList({previous, cmdstop, cmdstart, cmdnieuw, cmdcontrole});
 
@@ -125,6 +123,13 @@ Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
     connect(cmdcontrole, &Button::clicked, this, &Frm100veldrijen::cmdcontrole_Click);
     connect(cmdnieuw, &Button::clicked, this, &Frm100veldrijen::cmdnieuw_Click);
     connect(cmdstop, &Button::clicked, this, &Frm100veldrijen::cmdstop_Click);
+}
+
+QList<TextBox *> Frm100veldrijen::antwoordvakken() const
+{
+    QList<TextBox *> boxes = txtinvul;
+    boxes.removeAt(kCentre);
+    return boxes;
 }
 
 int Frm100veldrijen::celgetal(int n, int k) { return n + 10 * (k / 5 - 1) + (k % 5 - 2); }
@@ -156,12 +161,11 @@ void Frm100veldrijen::cmdstart_Click()
     txt100rij[kCentre]->setBackColor(kYellow);
     vulsleutel();
     txtinvul[6]->setFocus();
-    for (int k = 0; k < kCells; ++k) {
-        txtinvul[k]->setText(QString());
-        txtinvul[k]->setBackColor(white());
-        imgvlinder[k]->setVisible(false);
-        imgbloem[k]->setVisible(false);
+    for (TextBox *box : std::as_const(txtinvul)) {
+        box->setText(QString());
+        box->setBackColor(white());
     }
+    verbergbeloning({imgbloem, imgvlinder});
     cmdcontrole->setVisible(true);
     cmdstop->setVisible(false);
     cmdstart->setVisible(false);
@@ -177,14 +181,7 @@ void Frm100veldrijen::vulsleutel()
 void Frm100veldrijen::cmdcontrole_Click()
 {
     // Empty or non-numeric text counts as "0", and so as wrong.
-    for (int k = 0; k < kCells; ++k) {
-        if (k == kCentre)
-            continue;
-        if (txtinvul[k]->text().isEmpty())
-            txtinvul[k]->setText(QStringLiteral("0"));
-        if (!num::isNumeric(txtinvul[k]->text()))
-            txtinvul[k]->setText(QStringLiteral("0"));
-    }
+    leegAlsNul(antwoordvakken());
     controleerblok();
     lblteller->setCaption(num::str(aantaljuist));
     eindereeks(aantaljuist, {imgbloem, imgvlinder});
@@ -197,33 +194,17 @@ void Frm100veldrijen::cmdcontrole_Click()
 
 void Frm100veldrijen::controleerblok()
 {
-    for (int k = 0; k < kCells; ++k) {
-        if (k == kCentre)
-            continue;
-        if (txtinvul[k]->text() == txt100rij[k]->text()) {
-            txtinvul[k]->setBackColor(kYellow);
-            ++aantaljuist;
-        } else {
-            txtinvul[k]->setBackColor(kWrong);
-        }
-    }
+    QStringList keys;
+    for (int k = 0; k < kCells; ++k)
+        if (k != kCentre)
+            keys.append(txt100rij[k]->text());
+    aantaljuist += controleervakken(antwoordvakken(), keys, kYellow, kWrong);
 }
 
 void Frm100veldrijen::cmdnieuw_Click()
 {
-    for (int k = 0; k < kCells; ++k) {
-        txtinvul[k]->setText(QString());
-        txtinvul[k]->setBackColor(white());
-        imgvlinder[k]->setVisible(false);
-        imgbloem[k]->setVisible(false);
-    }
-    lblbeloning->setCaption(QStringLiteral("nog eens ?"));
-    aantaljuist = 0;
-    lblteller->setCaption(QStringLiteral("0"));
+    nieuwereeks({txtinvul, {imgbloem, imgvlinder}, lblbeloning, lblteller, cmdstop, cmdstart, cmdnieuw}, aantaljuist);
     txt100rij[kCentre]->setText(QString());
-    cmdstop->setVisible(true);
-    cmdstart->setVisible(true);
-    cmdnieuw->setVisible(false);
     cmdstart->setFocus();
 }
 

@@ -50,6 +50,8 @@ public:
     void txtinvul_Click(int index);
     void vulsleutel();
     void controleerblok();
+    // The fourteen answer boxes, row by row without the centre.
+    QList<rb::TextBox *> antwoordvakken() const;
 
 protected:
     void Form_Load() override;

@@ -1,12 +1,11 @@
 #include "exercises/hundredfield/frm100veld.h"
 
-#include "common/ui/looks.h"
 #include "common/rules/numbers.h"
-#include "common/ui/pictures.h"
-#include "common/ui/program.h"
 #include "common/rules/random.h"
-#include "common/ui/series.h"
 #include "common/rules/text.h"
+#include "common/ui/design.h"
+#include "common/ui/program.h"
+#include "common/ui/series.h"
 
 using namespace rb;
 
@@ -25,52 +24,45 @@ frm100veld::frm100veld() : Form(QStringLiteral("frm100veld"))
     setClientSize(11880, 7935);
     setBackColor(rgb(193, 208, 191));
 
-    cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 4200, 7080, 975, 855), rgb(128, 0, 0),
-                         picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")), QStringLiteral("STOP"));
-    cmdstart = faceButton(make<Button>(QStringLiteral("cmdstart"), 6360, 7080, 975, 855), rgb(192, 0, 192),
-                          picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")), QStringLiteral("START"));
-    txtwaarde = make<TextBox>(QStringLiteral("txtwaarde"), 8640, 240, 1335, 735);
-    txtwaarde->setEnabled(false);
-    txtwaarde->setBackColor(white());
-    txtwaarde->setForeColor(black());
-    txtwaarde->setFont(italicFont(QStringLiteral("Arial"), 27.75, true));
-    txtwaarde->setAlignment(Qt::AlignHCenter);
-    cmdcontrole = faceButton(make<Button>(QStringLiteral("cmdcontrole"), 5280, 7080, 975, 855), rgb(128, 255, 128),
-                             picture(QStringLiteral("imgauto"), QStringLiteral("imgautogroen")),
-                             QStringLiteral("CONTROLE"));
-    cmdcontrole->setVisible(false);
+    cmdstop = designButton(this, "cmdstop", {4200, 7080, 975, 855},
+                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstart = designButton(this, "cmdstart", {6360, 7080, 975, 855},
+                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "START"});
+    txtwaarde = designBox(this, "txtwaarde", {8640, 240, 1335, 735},
+                          BoxLook{white(), black(), italicFont("Arial", 27.75, true), Qt::AlignHCenter, false});
+    cmdcontrole = designButton(this, "cmdcontrole", {5280, 7080, 975, 855},
+                               ButtonLook{rgb(128, 255, 128), "imgauto/imgautogroen", {}, {}, "CONTROLE"});
+    cmdcontrole->hide();
 
-    Image2 = make<Picture>(QStringLiteral("Image2"), 11040, 7320, 480, 420);
-    Image2->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
-    Label1 = styleLabel(make<Label>(QStringLiteral("Label1"), 240, 7200, 3855, 735), kTeal, white(),
-                        italicFont(QStringLiteral("Arial"), 9, true), Qt::AlignHCenter);
-    Label1->setCaption(QStringLiteral("Zoek een getal op het honderdveld en klik op de kolom van de eenheden en de rij "
-                                      "van de tientallen"));
-    Shape5 = make<Shape>(QStringLiteral("Shape5"), 240, 6840, 11415, 255);
-    Shape5->setFillColor(rgb(255, 0, 0));
-    Shape5->setBorderWidth(0);
-    Shape4 = make<Shape>(QStringLiteral("Shape4"), 6960, 1200, 255, 5655);
-    Shape4->setFillColor(rgb(255, 0, 0));
-    Shape4->setBorderWidth(0);
-    Shape3 = make<Shape>(QStringLiteral("Shape3"), 7320, 120, 4335, 1095);
-    Shape3->setFillColor(kTeal);
-    Shape3->setBorderWidth(0);
-    Shape2 = make<Shape>(QStringLiteral("Shape2"), 240, 1200, 6615, 5655);
-    Shape2->setFillColor(rgb(0, 0, 128));
-    Shape2->setBorderWidth(0);
-    lblles = styleLabel(make<Label>(QStringLiteral("lblles"), 7320, 1320, 4335, 5295), kTeal, white(),
-                        italicFont(QStringLiteral("Arial"), 14.25, true), Qt::AlignHCenter);
-    Image1 = make<Picture>(QStringLiteral("Image1"), 600, 240, 480, 480);
-    Image1->setPicture(picture(QStringLiteral("imgvraag"), QStringLiteral("imgvraag")));
-    lblopgave = styleLabel(make<Label>(QStringLiteral("lblopgave"), 1320, 120, 6015, 1095), kTeal, white(),
-                           italicFont(QStringLiteral("Arial"), 12, true), Qt::AlignHCenter);
-    lblgetal = make<Label>(QStringLiteral("lblgetal"), 480, 6720, 1455, 615);
-    lblgetal->setBackColor(rgb(255, 255, 192));
-    lblgetal->setVisible(false);
-    Shape1 = make<Shape>(QStringLiteral("Shape1"), 240, 120, 1095, 1095);
-    Shape1->setFillColor(kTeal);
-    Shape1->setBorderColor(rgb(128, 128, 255));
-    Shape1->setBorderWidth(1);
+    Image2 = designPicture(this, "Image2", {11040, 7320, 480, 420}, "imgvelm/imgvelm");
+    Label1 = designLabel(this, "Label1", {240, 7200, 3855, 735},
+                         LabelLook{kTeal, white(), italicFont("Arial", 9, true), Qt::AlignHCenter},
+                         QStringLiteral("Zoek een getal op het honderdveld en klik op de kolom van de eenheden en "
+                                        "de rij van de tientallen"));
+    // The bands and panels around the field, without a border.
+    struct Panel
+    {
+        Shape *frm100veld::*member;
+        const char *name;
+        Tw at;
+        QColor fill;
+    };
+    const Panel panels[] = {
+        {&frm100veld::Shape5, "Shape5", {240, 6840, 11415, 255}, rgb(255, 0, 0)},
+        {&frm100veld::Shape4, "Shape4", {6960, 1200, 255, 5655}, rgb(255, 0, 0)},
+        {&frm100veld::Shape3, "Shape3", {7320, 120, 4335, 1095}, kTeal},
+        {&frm100veld::Shape2, "Shape2", {240, 1200, 6615, 5655}, rgb(0, 0, 128)},
+    };
+    for (const Panel &p : panels)
+        this->*p.member = designShape(this, p.name, p.at, ShapeLook{p.fill, black(), 0});
+    lblles = designLabel(this, "lblles", {7320, 1320, 4335, 5295},
+                         LabelLook{kTeal, white(), italicFont("Arial", 14.25, true), Qt::AlignHCenter});
+    Image1 = designPicture(this, "Image1", {600, 240, 480, 480}, "imgvraag/imgvraag");
+    lblopgave = designLabel(this, "lblopgave", {1320, 120, 6015, 1095},
+                            LabelLook{kTeal, white(), italicFont("Arial", 12, true), Qt::AlignHCenter});
+    lblgetal = designLabel(this, "lblgetal", {480, 6720, 1455, 615}, LabelLook{rgb(255, 255, 192)});
+    lblgetal->hide();
+    Shape1 = designShape(this, "Shape1", {240, 120, 1095, 1095}, ShapeLook{kTeal, rgb(128, 128, 255), 1});
 
     optveld = HundredField::makeOptionField(this, 480, 1800);
 

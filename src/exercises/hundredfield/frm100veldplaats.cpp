@@ -1,12 +1,11 @@
 #include "exercises/hundredfield/frm100veldplaats.h"
 
-#include "common/ui/looks.h"
 #include "common/rules/numbers.h"
-#include "common/ui/pictures.h"
-#include "common/ui/program.h"
 #include "common/rules/random.h"
-#include "common/ui/series.h"
 #include "common/rules/text.h"
+#include "common/ui/design.h"
+#include "common/ui/program.h"
+#include "common/ui/series.h"
 
 using namespace rb;
 
@@ -18,19 +17,17 @@ const QColor kCellRight(0, 168, 0);
 const QColor kLabelRight(26, 255, 26);
 const QColor kWrong(255, 0, 0);
 
-const int kVlag[20][2] = {{120, 5640},   {1200, 5760},  {2880, 3840}, {120, 2760},   {1320, 600},
-                          {4200, 3720},  {6000, 0},     {2640, 0},    {10800, 3960}, {6840, 0},
-                          {360, 120},    {10800, 2160}, {3840, 720},  {10800, 5280}, {3840, 5760},
-                          {10800, 4560}, {8040, 6240},  {10800, 3360}, {8640, 0},    {10560, 6600}};
-const int kVlaggen[20][2] = {{1920, 120},  {6600, 7200}, {840, 3960},  {4200, 1800},  {7920, 7080},
-                             {120, 4080},  {6720, 6360}, {2640, 720},  {1800, 3840},  {10800, 2760},
-                             {9720, 7200}, {5880, 6600}, {2520, 5760}, {7680, 0},     {11280, 6000},
-                             {4080, 120},  {120, 1560},  {9360, 0},    {4200, 2520},  {9240, 6480}};
+const double kVlag[20][2] = {{120, 5640},   {1200, 5760},  {2880, 3840}, {120, 2760},   {1320, 600},
+                             {4200, 3720},  {6000, 0},     {2640, 0},    {10800, 3960}, {6840, 0},
+                             {360, 120},    {10800, 2160}, {3840, 720},  {10800, 5280}, {3840, 5760},
+                             {10800, 4560}, {8040, 6240},  {10800, 3360}, {8640, 0},    {10560, 6600}};
+const double kVlaggen[20][2] = {{1920, 120},  {6600, 7200}, {840, 3960},  {4200, 1800},  {7920, 7080},
+                                {120, 4080},  {6720, 6360}, {2640, 720},  {1800, 3840},  {10800, 2760},
+                                {9720, 7200}, {5880, 6600}, {2520, 5760}, {7680, 0},     {11280, 6000},
+                                {4080, 120},  {120, 1560},  {9360, 0},    {4200, 2520},  {9240, 6480}};
 
-QPixmap vlag(int member)
-{
-    return picture(QStringLiteral("imgvlag"), QStringLiteral("imgvlag%1").arg(member, 2, 10, QLatin1Char('0')));
-}
+// A flag of the imgvlag family ("imgvlag/imgvlag05").
+QString vlag(int member) { return QStringLiteral("imgvlag/imgvlag%1").arg(member, 2, 10, QLatin1Char('0')); }
 } // namespace
 
 frm100veldplaats::frm100veldplaats() : Form(QStringLiteral("frm100veldplaats"))
@@ -44,66 +41,57 @@ frm100veldplaats::frm100veldplaats() : Form(QStringLiteral("frm100veldplaats"))
     frame100->setBackColor(rgb(149, 149, 149));
     frame100->setForeColor(white());
     frame100->setEnabled(false);
-    lblmemo2 = styleLabel(make<Label>(QStringLiteral("lblmemo2"), 240, 240, 4095, 375, frame100), rgb(149, 149, 149),
-                          white(), designFont(QStringLiteral("Arial"), 15.75));
-    lblmemo2->setCaption(QStringLiteral("klik op de juiste plaats"));
+    lblmemo2 = designLabel(frame100, "lblmemo2", {240, 240, 4095, 375},
+                           LabelLook{rgb(149, 149, 149), white(), designFont("Arial", 15.75)},
+                           QStringLiteral("klik op de juiste plaats"));
     lbl100veld = HundredField::makeLabelField(frame100, 240, 720, HundredField::Numbers::Axes);
 
     // The series prompt lies over the number.
-    lblgetal2 = styleLabel(make<Label>(QStringLiteral("lblgetal2"), 840, 1320, 2895, 975), kWindow, black(),
-                           designFont(QStringLiteral("Arial"), 14.25), Qt::AlignHCenter);
-    lblgetal = styleLabel(make<Label>(QStringLiteral("lblgetal"), 840, 1320, 2895, 975), kWindow, black(),
-                          designFont(QStringLiteral("Arial"), 48), Qt::AlignHCenter);
-    cmdnieuw = faceButton(make<Button>(QStringLiteral("cmdnieuw"), 840, 2520, 2895, 975), rgb(192, 0, 192),
-                          picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")));
-    lblmemo = styleLabel(make<Label>(QStringLiteral("lblmemo"), 120, 4320, 4575, 1335), kWindow, black(),
-                         designFont(QStringLiteral("Arial"), 15.75, true), Qt::AlignHCenter);
-    const QFont counter = designFont(QStringLiteral("Arial"), 27.75);
-    lblteller = styleLabel(make<Label>(QStringLiteral("lblteller"), 10560, 120, 975, 735), kWindow, white(), counter,
-                           Qt::AlignHCenter);
+    lblgetal2 = designLabel(this, "lblgetal2", {840, 1320, 2895, 975},
+                            LabelLook{kWindow, black(), designFont("Arial", 14.25), Qt::AlignHCenter});
+    lblgetal = designLabel(this, "lblgetal", {840, 1320, 2895, 975},
+                           LabelLook{kWindow, black(), designFont("Arial", 48), Qt::AlignHCenter});
+    cmdnieuw = designButton(this, "cmdnieuw", {840, 2520, 2895, 975},
+                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart"});
+    lblmemo = designLabel(this, "lblmemo", {120, 4320, 4575, 1335},
+                          LabelLook{kWindow, black(), designFont("Arial", 15.75, true), Qt::AlignHCenter});
+    const LabelLook counter{kWindow, white(), designFont("Arial", 27.75), Qt::AlignHCenter};
+    lblteller = designLabel(this, "lblteller", {10560, 120, 975, 735}, counter);
     Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
     Line1->setColor(white());
     Line1->setWidth(5);
     Line1->setPoints(10440, 960, 11640, 960);
-    Lbltotaal = styleLabel(make<Label>(QStringLiteral("Lbltotaal"), 10560, 1080, 975, 735), kWindow, white(), counter,
-                           Qt::AlignHCenter);
-    Shape2 = make<Shape>(QStringLiteral("Shape2"), 120, 6360, 5535, 1455);
-    Shape2->setKind(Shape::Kind::RoundedRectangle);
-    Shape2->setFillColor(rgb(72, 119, 145));
-    Shape2->setBorderColor(rgb(47, 77, 94));
-    Shape2->setBorderWidth(4);
-    cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 720, 6720, 1215, 735), rgb(128, 0, 0),
-                         picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")), QStringLiteral("STOP"));
-    cmdnieuw2 = faceButton(make<Button>(QStringLiteral("cmdnieuw2"), 2400, 6720, 1215, 735), rgb(235, 232, 112),
-                           vlag(5), QStringLiteral("NIEUW"));
-    cmdnieuw2->setVisible(false);
-    cmdhelp = make<Button>(QStringLiteral("cmdhelp"), 3960, 6720, 1215, 735);
-    cmdhelp->setCaption(QStringLiteral("?"));
-    cmdhelp->setFont(designFont(QStringLiteral("Arial"), 20.25, true));
+    Lbltotaal = designLabel(this, "Lbltotaal", {10560, 1080, 975, 735}, counter);
+    Shape2 = designShape(this, "Shape2", {120, 6360, 5535, 1455},
+                         ShapeLook{rgb(72, 119, 145), rgb(47, 77, 94), 4, Shape::Kind::RoundedRectangle});
+    cmdstop = designButton(this, "cmdstop", {720, 6720, 1215, 735},
+                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdnieuw2 = designButton(this, "cmdnieuw2", {2400, 6720, 1215, 735},
+                             ButtonLook{rgb(235, 232, 112), vlag(5), {}, {}, "NIEUW"});
+    cmdnieuw2->hide();
+    cmdhelp = designButton(this, "cmdhelp", {3960, 6720, 1215, 735},
+                           ButtonLook{{}, {}, "?", designFont("Arial", 20.25, true)});
     cmdhelp->setBackColor(rgb(0, 255, 0));
-    cmdhelp->setVisible(false);
+    cmdhelp->hide();
 
     tmrhelp = new Timer(QStringLiteral("tmrhelp"), 4000, this);
     tmrtoonhelp = new Timer(QStringLiteral("tmrtoonhelp"), 9000, this);
     tmrtoonhelp->setEnabled(true); // runs from the moment the window exists
 
-    lblcontrole = make<Label>(QStringLiteral("lblcontrole"), 3840, 2880, 975, 735);
-    lblcontrole->setBackColor(rgb(192, 192, 192));
-    lblcontrole->setVisible(false);
+    lblcontrole = designLabel(this, "lblcontrole", {3840, 2880, 975, 735}, LabelLook{rgb(192, 192, 192)});
+    lblcontrole->hide();
     for (int k = 0; k < 20; ++k) {
-        auto *p = make<Picture>(QStringLiteral("imgvlag"), k, kVlag[k][0], kVlag[k][1], 480, 480);
-        p->setPicture(vlag(k == 18 ? 15 : k + 1));
-        p->setVisible(false);
+        Picture *p =
+            designPicture(this, {"imgvlag", k}, {kVlag[k][0], kVlag[k][1], 480, 480}, vlag(k == 18 ? 15 : k + 1));
+        p->hide();
         imgvlag.append(p);
     }
     for (int k = 0; k < 20; ++k) {
-        auto *p = make<Picture>(QStringLiteral("imgvlaggen"), k, kVlaggen[k][0], kVlaggen[k][1], 480, 480);
-        p->setPicture(vlag(k + 20));
-        p->setVisible(false);
+        Picture *p = designPicture(this, {"imgvlaggen", k}, {kVlaggen[k][0], kVlaggen[k][1], 480, 480}, vlag(k + 20));
+        p->hide();
         imgvlaggen.append(p);
     }
-    Image1 = make<Picture>(QStringLiteral("Image1"), 11160, 7440, 480, 420);
-    Image1->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image1 = designPicture(this, "Image1", {11160, 7440, 480, 420}, "imgvelm/imgvelm");
 
     setTabOrderList({cmdnieuw, cmdstop, cmdnieuw2, cmdhelp});
 

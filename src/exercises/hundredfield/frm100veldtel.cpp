@@ -1,12 +1,11 @@
 #include "exercises/hundredfield/frm100veldtel.h"
 
-#include "common/ui/looks.h"
 #include "common/rules/numbers.h"
-#include "common/ui/pictures.h"
-#include "common/ui/program.h"
 #include "common/rules/random.h"
-#include "common/ui/series.h"
 #include "common/rules/text.h"
+#include "common/ui/design.h"
+#include "common/ui/program.h"
+#include "common/ui/series.h"
 
 using namespace rb;
 
@@ -17,11 +16,13 @@ const QColor kMark(255, 0, 0);
 const QColor kTeal(0, 128, 128);
 const QColor kNavy(0, 0, 128);
 
-Picture *legend(Picture *p, const char *member)
+struct Panel
 {
-    p->setPicture(picture(QStringLiteral("imgpijl"), QString::fromLatin1(member)));
-    return p;
-}
+    Shape *frm100veldtel::*member;
+    const char *name;
+    Tw at;
+    ShapeLook look;
+};
 } // namespace
 
 frm100veldtel::frm100veldtel() : Form(QStringLiteral("frm100veldtel"))
@@ -30,60 +31,60 @@ frm100veldtel::frm100veldtel() : Form(QStringLiteral("frm100veldtel"))
     setClientSize(11880, 7935);
     setBackColor(rgb(194, 205, 200));
 
-    cmdstart = faceButton(make<Button>(QStringLiteral("cmdstart"), 8520, 7080, 975, 855), rgb(192, 0, 192),
-                          picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")), QStringLiteral("START"));
-    cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 9600, 7080, 975, 855), rgb(128, 0, 0),
-                         picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")), QStringLiteral("STOP"));
-    txtwaarde = make<TextBox>(QStringLiteral("txtwaarde"), 8280, 120, 1455, 735);
-    txtwaarde->setEnabled(false);
-    txtwaarde->setBackColor(white());
-    txtwaarde->setForeColor(black());
-    txtwaarde->setFont(italicFont(QStringLiteral("Arial"), 27.75, true));
-    txtwaarde->setAlignment(Qt::AlignHCenter);
+    cmdstart = designButton(this, "cmdstart", {8520, 7080, 975, 855},
+                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "START"});
+    cmdstop = designButton(this, "cmdstop", {9600, 7080, 975, 855},
+                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "STOP"});
+    txtwaarde = designBox(this, "txtwaarde", {8280, 120, 1455, 735},
+                          BoxLook{white(), black(), italicFont("Arial", 27.75, true), Qt::AlignHCenter, false});
 
-    Image8 = make<Picture>(QStringLiteral("Image8"), 11160, 7320, 480, 420);
-    Image8->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
-    lblinfor = styleLabel(make<Label>(QStringLiteral("lblinfor"), 0, 7080, 7935, 855), kTeal, white(),
-                          italicFont(QStringLiteral("Arial"), 9, true), Qt::AlignHCenter);
-    Shape5 = make<Shape>(QStringLiteral("Shape5"), 1320, 6720, 11415, 255);
-    Shape5->setFillColor(rgb(255, 0, 0));
-    Shape5->setBorderWidth(0);
-    Shape4 = make<Shape>(QStringLiteral("Shape4"), 8040, 840, 255, 5895);
-    Shape4->setFillColor(rgb(255, 0, 0));
-    Shape4->setBorderWidth(0);
-    Shape3 = make<Shape>(QStringLiteral("Shape3"), 1320, 1080, 6615, 5655);
-    Shape3->setFillColor(kNavy);
-    Shape3->setBorderWidth(0);
-    lblhint = styleLabel(make<Label>(QStringLiteral("lblhint"), 8280, 840, 1455, 495), rgb(255, 0, 0), white(),
-                         designFont(QStringLiteral("MS Sans Serif"), 13.5, true), Qt::AlignHCenter);
-    Image7 = legend(make<Picture>(QStringLiteral("Image7"), 600, 3720, 480, 480), "imgpijllinks");
-    Image6 = legend(make<Picture>(QStringLiteral("Image6"), 120, 4200, 480, 480), "imgpijlop");
-    Image5 = legend(make<Picture>(QStringLiteral("Image5"), 600, 4320, 480, 480), "imgmin");
-    Image4 = legend(make<Picture>(QStringLiteral("Image4"), 600, 2400, 480, 480), "imgpijlrechts");
-    Image3 = legend(make<Picture>(QStringLiteral("Image3"), 120, 1800, 480, 480), "imgpijlneer");
-    Image2 = legend(make<Picture>(QStringLiteral("Image2"), 600, 1680, 480, 480), "imgplus");
-    lblles = styleLabel(make<Label>(QStringLiteral("lblles"), 8400, 1320, 3495, 5415), kTeal, white(),
-                        italicFont(QStringLiteral("Arial"), 14.25, true), Qt::AlignHCenter);
-    Image1 = make<Picture>(QStringLiteral("Image1"), 360, 360, 480, 480);
-    Image1->setPicture(picture(QStringLiteral("imgvraag"), QStringLiteral("imgvraag")));
-    lblopgave = styleLabel(make<Label>(QStringLiteral("lblopgave"), 1320, 120, 6975, 975), kTeal, white(),
-                           italicFont(QStringLiteral("Arial"), 12, true), Qt::AlignHCenter);
-    for (Shape **box : {&Shape2, &Shape1}) {
-        const bool lower = box == &Shape2;
-        *box = make<Shape>(lower ? QStringLiteral("Shape2") : QStringLiteral("Shape1"), 120, lower ? 3600 : 1560,
-                           1095, 1455);
-        (*box)->setKind(Shape::Kind::RoundedRectangle);
-        (*box)->setFillColor(rgb(192, 255, 255));
-        (*box)->setBorderColor(kNavy);
-        (*box)->setBorderWidth(3);
-    }
-    Shape6 = make<Shape>(QStringLiteral("Shape6"), 8280, 120, 3615, 1215);
-    Shape6->setFillColor(kTeal);
-    Shape6->setBorderWidth(0);
-    Shape7 = make<Shape>(QStringLiteral("Shape7"), 0, 120, 1335, 6855);
-    Shape7->setFillColor(kTeal);
-    Shape7->setBorderColor(rgb(255, 0, 0));
-    Shape7->setBorderWidth(1);
+    Image8 = designPicture(this, "Image8", {11160, 7320, 480, 420}, "imgvelm/imgvelm");
+    lblinfor = designLabel(this, "lblinfor", {0, 7080, 7935, 855},
+                           LabelLook{kTeal, white(), italicFont("Arial", 9, true), Qt::AlignHCenter});
+    // The red bands and the field's panel.
+    const Panel bands[] = {
+        {&frm100veldtel::Shape5, "Shape5", {1320, 6720, 11415, 255}, {rgb(255, 0, 0), black(), 0}},
+        {&frm100veldtel::Shape4, "Shape4", {8040, 840, 255, 5895}, {rgb(255, 0, 0), black(), 0}},
+        {&frm100veldtel::Shape3, "Shape3", {1320, 1080, 6615, 5655}, {kNavy, black(), 0}},
+    };
+    for (const Panel &p : bands)
+        this->*p.member = designShape(this, p.name, p.at, p.look);
+    lblhint =
+        designLabel(this, "lblhint", {8280, 840, 1455, 495},
+                    LabelLook{rgb(255, 0, 0), white(), designFont("MS Sans Serif", 13.5, true), Qt::AlignHCenter});
+    // The legend: arrows and signs beside the field.
+    struct Legend
+    {
+        Picture *frm100veldtel::*member;
+        const char *name;
+        Tw at;
+        const char *picture;
+    };
+    const Legend legend[] = {
+        {&frm100veldtel::Image7, "Image7", {600, 3720, 480, 480}, "imgpijl/imgpijllinks"},
+        {&frm100veldtel::Image6, "Image6", {120, 4200, 480, 480}, "imgpijl/imgpijlop"},
+        {&frm100veldtel::Image5, "Image5", {600, 4320, 480, 480}, "imgpijl/imgmin"},
+        {&frm100veldtel::Image4, "Image4", {600, 2400, 480, 480}, "imgpijl/imgpijlrechts"},
+        {&frm100veldtel::Image3, "Image3", {120, 1800, 480, 480}, "imgpijl/imgpijlneer"},
+        {&frm100veldtel::Image2, "Image2", {600, 1680, 480, 480}, "imgpijl/imgplus"},
+    };
+    for (const Legend &l : legend)
+        this->*l.member = designPicture(this, l.name, l.at, QString::fromLatin1(l.picture));
+    lblles = designLabel(this, "lblles", {8400, 1320, 3495, 5415},
+                         LabelLook{kTeal, white(), italicFont("Arial", 14.25, true), Qt::AlignHCenter});
+    Image1 = designPicture(this, "Image1", {360, 360, 480, 480}, "imgvraag/imgvraag");
+    lblopgave = designLabel(this, "lblopgave", {1320, 120, 6975, 975},
+                            LabelLook{kTeal, white(), italicFont("Arial", 12, true), Qt::AlignHCenter});
+    // The legend's boxes and the panels around the task and the legend.
+    const ShapeLook legendBox{rgb(192, 255, 255), kNavy, 3, Shape::Kind::RoundedRectangle};
+    const Panel panels[] = {
+        {&frm100veldtel::Shape2, "Shape2", {120, 3600, 1095, 1455}, legendBox},
+        {&frm100veldtel::Shape1, "Shape1", {120, 1560, 1095, 1455}, legendBox},
+        {&frm100veldtel::Shape6, "Shape6", {8280, 120, 3615, 1215}, {kTeal, black(), 0}},
+        {&frm100veldtel::Shape7, "Shape7", {0, 120, 1335, 6855}, {kTeal, rgb(255, 0, 0), 1}},
+    };
+    for (const Panel &p : panels)
+        this->*p.member = designShape(this, p.name, p.at, p.look);
 
     optveld = HundredField::makeOptionField(this, 1680, 1800);
 

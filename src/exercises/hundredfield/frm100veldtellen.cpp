@@ -1,10 +1,9 @@
 #include "exercises/hundredfield/frm100veldtellen.h"
 
-#include "common/ui/looks.h"
 #include "common/rules/numbers.h"
-#include "common/ui/pictures.h"
-#include "common/ui/program.h"
 #include "common/rules/random.h"
+#include "common/ui/design.h"
+#include "common/ui/program.h"
 #include "common/ui/series.h"
 
 using namespace rb;
@@ -18,11 +17,10 @@ const QColor kDarkGreen(0, 108, 0);
 const QColor kCellA(0, 102, 51);
 const QColor kClicked(255, 106, 34);
 
-const int kVlinder[20][2] = {{11160, 3720}, {8760, 3960}, {10440, 6960}, {11160, 5160}, {9960, 4800},
-                             {8640, 7080},  {10800, 5880}, {8640, 5760}, {10200, 4200}, {9600, 3600},
-                             {9480, 6120},  {7560, 4920}, {6840, 6000},  {6480, 6840},  {6600, 3720},
-                             {6120, 4440},  {7800, 6360}, {7800, 4080},  {9000, 4800},  {6240, 5280}};
-
+const double kVlinder[20][2] = {{11160, 3720}, {8760, 3960}, {10440, 6960}, {11160, 5160}, {9960, 4800},
+                                {8640, 7080},  {10800, 5880}, {8640, 5760}, {10200, 4200}, {9600, 3600},
+                                {9480, 6120},  {7560, 4920}, {6840, 6000},  {6480, 6840},  {6600, 3720},
+                                {6120, 4440},  {7800, 6360}, {7800, 4080},  {9000, 4800},  {6240, 5280}};
 
 // One more, kept within 16 bits.
 void count(int &counter)
@@ -30,6 +28,18 @@ void count(int &counter)
     if (counter < 32767)
         ++counter;
 }
+
+// A button of the bottom row: where it lies, its colour, face and
+// description; all but STOP start hidden.
+struct Command
+{
+    Button *frm100veldtellen::*member;
+    const char *name;
+    double left;
+    QColor back;
+    QString face;
+    const char *tip;
+};
 } // namespace
 
 frm100veldtellen::frm100veldtellen() : Form(QStringLiteral("frm100veldtellen"))
@@ -38,75 +48,76 @@ frm100veldtellen::frm100veldtellen() : Form(QStringLiteral("frm100veldtellen"))
     setClientSize(11880, 7935);
     setBackColor(rgb(192, 192, 192));
 
-    // Buttons and the frame lie in front in the order the design names them:
-    // made last to first, so that the first named ends on top.
-    const auto button = [this](const char *name, double left, const QColor &back, const QPixmap &face,
-                               const char *tip) {
-        auto *b = faceButton(make<Button>(QString::fromLatin1(name), left, 7200, 1215, 615), back, face,
-                             QString::fromLatin1(tip));
-        b->setVisible(false);
-        return b;
+    // The buttons and the frame lie in front in the order the design names
+    // them: made last to first, so that the first named ends on top. The
+    // four START buttons look alike and lie on one place; so do the two
+    // CONTROLE and the two NIEUW buttons.
+    const QColor startBack = rgb(255, 0, 255), controleBack = rgb(182, 252, 105), nieuwBack = rgb(129, 179, 239);
+    const QString startFace = QStringLiteral("imgstart/imgstart"), controleFace = verrassingPath('C', 8),
+                  nieuwFace = verrassingPath('C', 1);
+    const Command beforeFrame[] = {
+        {&frm100veldtellen::cmdstop, "cmdstop", 360, rgb(128, 0, 0), "imgstop/imgstop", "STOP"},
+        {&frm100veldtellen::cmdnieuw, "cmdnieuw", 3000, nieuwBack, nieuwFace, "NIEUW"},
+        {&frm100veldtellen::cmdcontrole, "cmdcontrole", 4320, controleBack, controleFace, "CONTROLE"},
     };
-    cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 360, 7200, 1215, 615), rgb(128, 0, 0),
-                         picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")), QStringLiteral("STOP"));
-    cmdnieuw = button("cmdnieuw", 3000, rgb(129, 179, 239), verrassing('C', 1), "NIEUW");
-    cmdcontrole = button("cmdcontrole", 4320, rgb(182, 252, 105), verrassing('C', 8), "CONTROLE");
+    const Command afterFrame[] = {
+        {&frm100veldtellen::cmdstart, "cmdstart", 1680, startBack, startFace, "START"},
+        {&frm100veldtellen::cmdstart2, "cmdstart2", 1680, startBack, startFace, "START"},
+        {&frm100veldtellen::cmdstart3, "cmdstart3", 1680, startBack, startFace, "START"},
+        {&frm100veldtellen::cmdstart4, "cmdstart4", 1680, startBack, startFace, "START"},
+        {&frm100veldtellen::cmdcontrole2, "cmdcontrole2", 4320, controleBack, controleFace, "CONTROLE"},
+        {&frm100veldtellen::cmdnieuw2, "cmdnieuw2", 3000, nieuwBack, nieuwFace, "NIEUW"},
+    };
+    for (const Command &c : beforeFrame)
+        this->*c.member =
+            designButton(this, c.name, {c.left, 7200, 1215, 615}, ButtonLook{c.back, c.face, {}, {}, c.tip});
+    cmdnieuw->hide();
+    cmdcontrole->hide();
     Frame1 = make<Frame>(QStringLiteral("Frame1"), 240, 960, 5175, 5895);
     Frame1->setCaption(QStringLiteral("100 veld"));
     Frame1->setEnabled(false);
     lbl100veld = HundredField::makeLabelField(Frame1, 120, 960, HundredField::Numbers::None);
-    const QPixmap startFace = picture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
-    cmdstart = button("cmdstart", 1680, rgb(255, 0, 255), startFace, "START");
-    cmdstart2 = button("cmdstart2", 1680, rgb(255, 0, 255), startFace, "START");
-    cmdstart3 = button("cmdstart3", 1680, rgb(255, 0, 255), startFace, "START");
-    cmdstart4 = button("cmdstart4", 1680, rgb(255, 0, 255), startFace, "START");
-    cmdcontrole2 = button("cmdcontrole2", 4320, rgb(182, 252, 105), verrassing('C', 8), "CONTROLE");
-    cmdnieuw2 = button("cmdnieuw2", 3000, rgb(129, 179, 239), verrassing('C', 1), "NIEUW");
+    for (const Command &c : afterFrame) {
+        this->*c.member =
+            designButton(this, c.name, {c.left, 7200, 1215, 615}, ButtonLook{c.back, c.face, {}, {}, c.tip});
+        (this->*c.member)->hide();
+    }
 
-    lblinfo2 = styleLabel(make<Label>(QStringLiteral("lblinfo2"), 240, 120, 11535, 375), kPanel, kDarkGreen,
-                          designFont(QStringLiteral("Arial"), 14.25, true), Qt::AlignHCenter);
-    lblinfo2->setCaption(QStringLiteral("10 oefeningen na elkaar maken"));
-    lblmult4 = make<Label>(QStringLiteral("lblmult4"), 7320, 7320, 735, 615);
-    lblmult4->setVisible(false);
-    Image1 = make<Picture>(QStringLiteral("Image1"), 11280, 7440, 480, 420);
-    Image1->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    lblinfo2 = designLabel(this, "lblinfo2", {240, 120, 11535, 375},
+                           LabelLook{kPanel, kDarkGreen, designFont("Arial", 14.25, true), Qt::AlignHCenter},
+                           QStringLiteral("10 oefeningen na elkaar maken"));
+    lblmult4 = designLabel(this, "lblmult4", {7320, 7320, 735, 615}, LabelLook{});
+    lblmult4->hide();
+    Image1 = designPicture(this, "Image1", {11280, 7440, 480, 420}, "imgvelm/imgvelm");
     for (int k = 0; k < 20; ++k) {
-        auto *p = make<Picture>(QStringLiteral("imgvlinder"), k, kVlinder[k][0], kVlinder[k][1], 480, 480);
-        p->setPicture(verrassing('C', k + 1));
-        p->setVisible(false);
+        Picture *p = designPicture(this, {"imgvlinder", k}, {kVlinder[k][0], kVlinder[k][1], 480, 480},
+                                   verrassingPath('C', k + 1));
+        p->hide();
         imgvlinder.append(p);
     }
-    Shape1 = make<Shape>(QStringLiteral("Shape1"), 120, 7080, 5655, 855);
-    Shape1->setFillColor(rgb(214, 214, 214));
-    Shape1->setBorderColor(rgb(141, 141, 141));
-    Shape1->setBorderWidth(4);
-    lblbord2 = styleLabel(make<Label>(QStringLiteral("lblbord2"), 6000, 600, 4455, 735), kSentence, white(),
-                          designFont(QStringLiteral("Arial"), 20.25));
+    const ShapeLook panel{rgb(214, 214, 214), rgb(141, 141, 141), 4};
+    Shape1 = designShape(this, "Shape1", {120, 7080, 5655, 855}, panel);
+    lblbord2 = designLabel(this, "lblbord2", {6000, 600, 4455, 735},
+                           LabelLook{kSentence, white(), designFont("Arial", 20.25)});
     Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
     Line1->setColor(kSentence);
     Line1->setWidth(5);
     Line1->setPoints(6000, 1440, 11880, 1440);
-    const QFont counter = designFont(QStringLiteral("Arial"), 27.75);
-    lblaantal = styleLabel(make<Label>(QStringLiteral("lblaantal"), 10680, 1560, 975, 735), kPanel, kDarkGreen,
-                           counter, Qt::AlignHCenter);
-    lblteller = styleLabel(make<Label>(QStringLiteral("lblteller"), 10680, 600, 975, 735), kPanel, kDarkGreen,
-                           counter, Qt::AlignHCenter);
-    lblfoutje = styleLabel(make<Label>(QStringLiteral("lblfoutje"), 6000, 1560, 4455, 735), kPanel, black(),
-                           designFont(QStringLiteral("Arial"), 20.25), Qt::AlignHCenter);
-    const QFont sentence = designFont(QStringLiteral("Arial"), 23.25);
-    lblop1uitkomst = styleLabel(make<Label>(QStringLiteral("lblop1uitkomst"), 10680, 2400, 1095, 975), kSentence,
-                                white(), sentence, Qt::AlignHCenter);
-    Shape3 = make<Shape>(QStringLiteral("Shape3"), 120, 600, 5655, 6375);
-    Shape3->setFillColor(rgb(214, 214, 214));
-    Shape3->setBorderColor(rgb(141, 141, 141));
-    Shape3->setBorderWidth(4);
-    lblcode1 = styleLabel(make<Label>(QStringLiteral("lblcode1"), 7080, 2400, 3615, 975), kSentence, white(),
-                          sentence, Qt::AlignLeft);
-    lbluitop1 = make<Label>(QStringLiteral("lbluitop1"), 6000, 3360, 735, 735);
-    lbluitop1->setBackColor(rgb(255, 255, 192));
-    lbluitop1->setVisible(false);
-    lblop1 = styleLabel(make<Label>(QStringLiteral("lblop1"), 6000, 2400, 1095, 975), kSentence, white(), sentence,
-                        Qt::AlignHCenter);
+    const LabelLook counter{kPanel, kDarkGreen, designFont("Arial", 27.75), Qt::AlignHCenter};
+    lblaantal = designLabel(this, "lblaantal", {10680, 1560, 975, 735}, counter);
+    lblteller = designLabel(this, "lblteller", {10680, 600, 975, 735}, counter);
+    lblfoutje = designLabel(this, "lblfoutje", {6000, 1560, 4455, 735},
+                            LabelLook{kPanel, black(), designFont("Arial", 20.25), Qt::AlignHCenter});
+    const QFont sentence = designFont("Arial", 23.25);
+    lblop1uitkomst = designLabel(this, "lblop1uitkomst", {10680, 2400, 1095, 975},
+                                 LabelLook{kSentence, white(), sentence, Qt::AlignHCenter});
+    Shape3 = designShape(this, "Shape3", {120, 600, 5655, 6375}, panel);
+    lblcode1 = designLabel(this, "lblcode1", {7080, 2400, 3615, 975},
+                           LabelLook{kSentence, white(), sentence, Qt::AlignLeft});
+    lbluitop1 = designLabel(this, "lbluitop1", {6000, 3360, 735, 735}, LabelLook{rgb(255, 255, 192)});
+    lbluitop1->hide();
+    lblop1 = designLabel(this, "lblop1", {6000, 2400, 1095, 975},
+                         LabelLook{kSentence, white(), sentence, Qt::AlignHCenter});
 
     setTabOrderList({cmdnieuw2, cmdcontrole2, cmdstart4, cmdstart3, cmdstart2, cmdstart, cmdcontrole, cmdnieuw,
                      cmdstop});

@@ -1,12 +1,11 @@
 #include "exercises/hundredfield/frmhonderdveldtel.h"
 
-#include "common/ui/looks.h"
 #include "common/rules/numbers.h"
-#include "common/ui/pictures.h"
-#include "common/ui/program.h"
 #include "common/rules/random.h"
-#include "common/ui/series.h"
 #include "common/rules/text.h"
+#include "common/ui/design.h"
+#include "common/ui/program.h"
+#include "common/ui/series.h"
 
 #include <optional>
 
@@ -25,42 +24,44 @@ frmhonderdveldtel::frmhonderdveldtel() : Form(QStringLiteral("frmhonderdveldtel"
     setCaption(QStringLiteral("Tellen op een honderdveld"));
     setClientSize(11880, 7935);
 
-    cmdstop = faceButton(make<Button>(QStringLiteral("cmdstop"), 960, 7200, 1335, 615), rgb(128, 0, 0),
-                         picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")), QStringLiteral("STOP"));
-    cmdstart = faceButton(make<Button>(QStringLiteral("cmdstart"), 4440, 7200, 1335, 615), rgb(192, 0, 192),
-                          picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")), QStringLiteral("start"));
+    cmdstop = designButton(this, "cmdstop", {960, 7200, 1335, 615},
+                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstart = designButton(this, "cmdstart", {4440, 7200, 1335, 615},
+                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "start"});
     frame100 = make<Frame>(QStringLiteral("frame100"), 5760, 1320, 5415, 5655);
     frame100->setCaption(QStringLiteral("100-veld"));
     frame100->setBackColor(rgb(149, 149, 149));
     frame100->setForeColor(white());
     frame100->setEnabled(false);
-    lblmemo2 = styleLabel(make<Label>(QStringLiteral("lblmemo2"), 240, 240, 4095, 375, frame100), rgb(149, 149, 149),
-                          white(), designFont(QStringLiteral("Arial"), 15.75));
-    lblmemo2->setCaption(QStringLiteral("glijd en klik eens "));
+    lblmemo2 = designLabel(frame100, "lblmemo2", {240, 240, 4095, 375},
+                           LabelLook{rgb(149, 149, 149), white(), designFont("Arial", 15.75)},
+                           QStringLiteral("glijd en klik eens "));
     lbl100veld = HundredField::makeLabelField(frame100, 240, 720, HundredField::Numbers::Axes);
 
-    Image1 = make<Picture>(QStringLiteral("Image1"), 11160, 7320, 480, 420);
-    Image1->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
-    imgveld1 = make<Picture>(QStringLiteral("imgveld1"), 120, 120, 900, 900);
-    imgveld1->setPicture(picture(QStringLiteral("imgveld1"), QStringLiteral("imgveld1")));
-    ShpHkies1 = make<Shape>(QStringLiteral("ShpHkies"), 0, 0, 1215, 1215, nullptr, 1);
-    ShpHkies1->setKind(Shape::Kind::Square);
-    ShpHkies1->setFillColor(rgb(133, 133, 194));
-    ShpHkies1->setBorderColor(rgb(133, 133, 194));
-    lblstart = styleLabel(make<Label>(QStringLiteral("lblstart"), 720, 2880, 2775, 975), kPanelBack, kPanelText,
-                          designFont(QStringLiteral("Arial"), 36), Qt::AlignHCenter);
-    lbljuist = styleLabel(make<Label>(QStringLiteral("lbljuist"), 720, 4680, 2775, 1575), kPanelBack, kPanelText,
-                          designFont(QStringLiteral("Arial"), 21.75), Qt::AlignHCenter);
-    Shape2 = make<Shape>(QStringLiteral("Shape2"), 0, 7080, 12015, 975);
-    Shape2->setFillColor(rgb(236, 118, 0));
-    Shape2->setBorderWidth(0);
-    Shape3_0 = make<Shape>(QStringLiteral("Shape3"), 720, 1320, 2775, 5655, nullptr, 0);
-    Shape3_0->setKind(Shape::Kind::RoundedRectangle);
-    Shape3_0->setFillColor(rgb(0, 106, 106));
-    Shape3_0->setBorderWidth(0);
-    Shape1 = make<Shape>(QStringLiteral("Shape1"), 0, 0, 12015, 1215);
-    Shape1->setFillColor(rgb(192, 192, 255));
-    Shape1->setBorderColor(rgb(192, 192, 255));
+    Image1 = designPicture(this, "Image1", {11160, 7320, 480, 420}, "imgvelm/imgvelm");
+    imgveld1 = designPicture(this, "imgveld1", {120, 120, 900, 900}, "imgveld1/imgveld1");
+    ShpHkies1 = designShape(this, {"ShpHkies", 1}, {0, 0, 1215, 1215},
+                            ShapeLook{rgb(133, 133, 194), rgb(133, 133, 194), 1, Shape::Kind::Square});
+    lblstart = designLabel(this, "lblstart", {720, 2880, 2775, 975},
+                           LabelLook{kPanelBack, kPanelText, designFont("Arial", 36), Qt::AlignHCenter});
+    lbljuist = designLabel(this, "lbljuist", {720, 4680, 2775, 1575},
+                           LabelLook{kPanelBack, kPanelText, designFont("Arial", 21.75), Qt::AlignHCenter});
+    // The bottom band, the panel of the numbers and the top band.
+    struct Panel
+    {
+        Shape *frmhonderdveldtel::*member;
+        DesignName name;
+        Tw at;
+        ShapeLook look;
+    };
+    const Panel panels[] = {
+        {&frmhonderdveldtel::Shape2, "Shape2", {0, 7080, 12015, 975}, {rgb(236, 118, 0), black(), 0}},
+        {&frmhonderdveldtel::Shape3_0, {"Shape3", 0}, {720, 1320, 2775, 5655},
+         {rgb(0, 106, 106), black(), 0, Shape::Kind::RoundedRectangle}},
+        {&frmhonderdveldtel::Shape1, "Shape1", {0, 0, 12015, 1215}, {rgb(192, 192, 255), rgb(192, 192, 255), 1}},
+    };
+    for (const Panel &p : panels)
+        this->*p.member = designShape(this, p.name, p.at, p.look);
 
     connect(cmdstop, &Button::clicked, this, &frmhonderdveldtel::cmdstop_Click);
     connect(cmdstart, &Button::clicked, this, &frmhonderdveldtel::cmdstart_Click);

@@ -2,6 +2,7 @@
 
 #include "exercises/hundredfield/frm100veld.h"
 #include "support/harness.h"
+#include "support/hundredfield.h"
 
 using namespace rbtest;
 using rb::rnd::forRange;
@@ -11,17 +12,6 @@ const QColor kBase(128, 255, 255), kYellow(255, 255, 128);
 const QString kCrLf = QStringLiteral("\r\n");
 
 frm100veld *open(ProgramFixture &f) { return openExercise<frm100veld>(f, "cmd100zoek"); }
-// The numbers the child sees: cells that are not hidden under a cover.
-QSet<int> seen(frm100veld *w)
-{
-    QSet<int> s;
-    for (int n = 0; n <= 100; ++n) {
-        QWidget *c = w->optveld->cell(n);
-        if (w->childAt(c->mapTo(w, c->rect().center())) == c)
-            s.insert(n);
-    }
-    return s;
-}
 QSet<int> painted(frm100veld *w)
 {
     QSet<int> s;
@@ -53,8 +43,9 @@ private slots:
         QCOMPARE(w->caption(), QStringLiteral("Zoeken op het honderdveld"));
         QCOMPARE(w->size(), QSize(792, 529));
         QCOMPARE(buttons(w), QStringLiteral("S-X"));
-        QCOMPARE(seen(w).size(), 20);
-        QVERIFY(seen(w).contains(10) && seen(w).contains(100) && !seen(w).contains(11) && !seen(w).contains(99));
+        const QSet<int> seen = seenNumbers(w->optveld);
+        QCOMPARE(seen.size(), 20);
+        QVERIFY(seen.contains(10) && seen.contains(100) && !seen.contains(11) && !seen.contains(99));
         QVERIFY(!w->txtwaarde->isEnabled());
         QCOMPARE(w->cmdcontrole->toolTip(), QStringLiteral("CONTROLE"));
     }
@@ -71,11 +62,11 @@ private slots:
                                               + " Controleer je antwoord met een klik op de auto ");
         QCOMPARE(w->getal, 47);
         QCOMPARE(w->rijtiental, 50);
-        QCOMPARE(seen(w).size(), 20);
+        QCOMPARE(seenNumbers(w->optveld).size(), 20);
 
         click(w->optveld->cell(50));
         QCOMPARE(w->txtwaarde->text(), QStringLiteral("50"));
-        QCOMPARE(seen(w).size(), 101); // the first click uncovers the field
+        QCOMPARE(seenNumbers(w->optveld).size(), 101); // the first click uncovers the field
         QCOMPARE(painted(w), setOf({41, 42, 43, 44, 45, 46, 47, 48, 49, 50}));
         click(w->optveld->cell(7));
         QCOMPARE(painted(w), setOf({41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 7, 17, 27, 37, 57, 67, 77, 87, 97}));
@@ -94,7 +85,7 @@ private slots:
         click(w->cmdstart);
         QCOMPARE(painted(w), QSet<int>());
         QCOMPARE(w->optveld->chosenIndex(), -1);
-        QCOMPARE(seen(w).size(), 20);
+        QCOMPARE(seenNumbers(w->optveld).size(), 20);
         QCOMPARE(w->txtwaarde->text(), QString());
         QCOMPARE(w->txtwaarde->backColor(), QColor(255, 255, 255));
         QCOMPARE(w->lblles->caption(), QString());
@@ -114,7 +105,7 @@ private slots:
         QCOMPARE(w->txtwaarde->text(), QStringLiteral("147"));
         QCOMPARE(w->optveld->chosenIndex(), -1);
         QCOMPARE(painted(w), QSet<int>());
-        QCOMPARE(seen(w).size(), 101);
+        QCOMPARE(seenNumbers(w->optveld).size(), 101);
         click(w->cmdcontrole);
         QCOMPARE(w->txtwaarde->backColor(), QColor(255, 0, 0));
         QCOMPARE(w->lblles->caption(), QString());
@@ -199,7 +190,7 @@ private slots:
         click(ctl(f.program().existing("frmkiesbasis"), "cmd100zoek"));
         QCOMPARE(visibleForms(f.program()), QStringList{"frm100veld"});
         QCOMPARE(painted(w), QSet<int>());
-        QCOMPARE(seen(w).size(), 20);
+        QCOMPARE(seenNumbers(w->optveld).size(), 20);
         QCOMPARE(w->optveld->chosenIndex(), -1);
         QCOMPARE(buttons(w), QStringLiteral("S-X"));
         QCOMPARE(f.program().existing("frm100veld"), w);

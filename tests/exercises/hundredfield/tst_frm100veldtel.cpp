@@ -2,6 +2,7 @@
 
 #include "exercises/hundredfield/frm100veldtel.h"
 #include "support/harness.h"
+#include "support/hundredfield.h"
 
 using namespace rbtest;
 using rb::rnd::forRange;
@@ -21,15 +22,6 @@ QSet<int> red(frm100veldtel *w)
             s.insert(-1000 - n);
     }
     return s;
-}
-int seen(frm100veldtel *w)
-{
-    int count = 0;
-    for (int n = 0; n <= 100; ++n) {
-        QWidget *c = w->optveld->cell(n);
-        count += w->childAt(c->mapTo(w, c->rect().center())) == c ? 1 : 0;
-    }
-    return count;
 }
 QString hintOver(frm100veldtel *w, int n)
 {
@@ -60,7 +52,7 @@ private slots:
                  " Optellen of aftrekken op het honderdveld, " + kCrLf
                      + " Start een oefening en kijk hoe ver 2 getallen van elkaar verwijderd zijn. " + kCrLf
                      + " Glijd met de muis over de kolommen en de rijen. ");
-        QCOMPARE(seen(w), 101);
+        QCOMPARE(seenNumbers(w->optveld).size(), 101);
         QCOMPARE(red(w), QSet<int>());
         QVERIFY(w->cmdstart->isVisible() && w->cmdstop->isVisible());
         QCOMPARE(w->lblhint->caption(), QString());
@@ -164,7 +156,7 @@ private slots:
 
         click(ctl(f.program().existing("frmkiesbasis"), "cmd100veldtel"));
         QCOMPARE(visibleForms(f.program()), QStringList{"frm100veldtel"});
-        QCOMPARE(seen(w), 101);
+        QCOMPARE(seenNumbers(w->optveld).size(), 101);
         QCOMPARE(hintOver(w, 37), QStringLiteral("37")); // still measured from the old start
         click(w->optveld->cell(12));
         QCOMPARE(w->lblles->caption(), facts);

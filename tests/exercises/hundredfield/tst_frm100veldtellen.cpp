@@ -14,15 +14,9 @@ const QColor kGrey(128, 128, 128), kCellA(0, 102, 51), kOrange(255, 106, 34), kD
 frm100veldtellen *open(ProgramFixture &f) { return openExercise<frm100veldtellen>(f, "cmd100meermin"); }
 QString buttons(frm100veldtellen *w)
 {
-    QString s;
-    for (rb::Button *b : {w->cmdstart, w->cmdstart2, w->cmdstart3, w->cmdstart4})
-        s += b->isVisible() ? "S" : "-";
-    s += w->cmdcontrole->isVisible() ? "c" : "-";
-    s += w->cmdcontrole2->isVisible() ? "C" : "-";
-    s += w->cmdnieuw->isVisible() ? "n" : "-";
-    s += w->cmdnieuw2->isVisible() ? "N" : "-";
-    s += w->cmdstop->isVisible() ? "X" : "-";
-    return s;
+    return visibleLetters({{w->cmdstart, 'S'}, {w->cmdstart2, 'S'}, {w->cmdstart3, 'S'}, {w->cmdstart4, 'S'},
+                           {w->cmdcontrole, 'c'}, {w->cmdcontrole2, 'C'}, {w->cmdnieuw, 'n'}, {w->cmdnieuw2, 'N'},
+                           {w->cmdstop, 'X'}});
 }
 rb::Button *visibleStart(frm100veldtellen *w)
 {
@@ -30,13 +24,6 @@ rb::Button *visibleStart(frm100veldtellen *w)
         if (b->isVisible())
             return b;
     return nullptr;
-}
-int butterflies(frm100veldtellen *w)
-{
-    int n = 0;
-    for (QWidget *p : w->imgvlinder)
-        n += p->isVisible() ? 1 : 0;
-    return n;
 }
 QString sentence(frm100veldtellen *w)
 {
@@ -208,14 +195,14 @@ private slots:
             QCOMPARE(w->lblaantal->caption(), QString::number(i + 1));
             QCOMPARE(w->lblteller->caption(), QString::number(qMax(0, i + 1 - (10 - right))));
             if (i < 9) {
-                QCOMPARE(butterflies(w), 0);
+                QCOMPARE(rbtest::shown(w->imgvlinder), 0);
                 QCOMPARE(w->lblbord2->caption(), QStringLiteral("klik juist op het 100 veld"));
                 QCOMPARE(buttons(w), QStringLiteral("------n--"));
                 nieuw(f, w, 1 + i % 4);
                 QCOMPARE(w->cmdstop->isVisible(), false);
             }
         }
-        QCOMPARE(butterflies(w), shown);
+        QCOMPARE(rbtest::shown(w->imgvlinder), shown);
         for (int k = 0; k < 20; ++k)
             QCOMPARE(w->imgvlinder[k]->isVisible(), k < shown);
         QCOMPARE(w->lblbord2->caption(), verdict);
@@ -227,7 +214,7 @@ private slots:
         QCOMPARE(w->lblfoutje->caption(), QStringLiteral("nog eens?"));
         QCOMPARE(w->lblfoutje->backColor(), right == 0 ? kRed : kPanel); // white on red after a wrong tenth
         QCOMPARE(w->lblteller->caption() + "/" + w->lblaantal->caption(), QStringLiteral("0/0"));
-        QCOMPARE(butterflies(w), 0);
+        QCOMPARE(rbtest::shown(w->imgvlinder), 0);
         QCOMPARE(w->lblbord2->caption(), QString());
         QCOMPARE(sentence(w), QString());
         QVERIFY(visibleStart(w));
@@ -243,16 +230,16 @@ private slots:
             if (i < 9)
                 nieuw(f, w, 1);
         }
-        QCOMPARE(butterflies(w), 17);
+        QCOMPARE(shown(w->imgvlinder), 17);
         // NIEUW lies behind NIEUW2 but is reached with the keyboard.
         w->cmdnieuw->setFocus();
         f.script({forRange(3, 4, 1)});
         key(w->cmdnieuw, Qt::Key_Return);
         QCOMPARE(buttons(w), QStringLiteral("--S----NX"));
-        QCOMPARE(butterflies(w), 0);
+        QCOMPARE(shown(w->imgvlinder), 0);
         exercise(f, w, 20, 30, true);
         QCOMPARE(w->lblteller->caption() + "/" + w->lblaantal->caption(), QStringLiteral("11/11"));
-        QCOMPARE(butterflies(w), 0);
+        QCOMPARE(shown(w->imgvlinder), 0);
         QCOMPARE(w->lblbord2->caption(), QStringLiteral("klik juist op het 100 veld"));
         QCOMPARE(buttons(w), QStringLiteral("------nN-"));
         nieuw(f, w, 1);
