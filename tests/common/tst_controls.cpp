@@ -13,7 +13,9 @@
 #include "common/ui/pictures.h"
 #include "support/harness.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDirIterator>
+#include <QTextBlock>
 #include <QFontDatabase>
 #include <QPixmapCache>
 
@@ -57,6 +59,38 @@ private slots:
         // Rich text is never interpreted.
         label.setCaption(QStringLiteral("<b>5 < 7</b>"));
         QCOMPARE(label.caption(), QStringLiteral("<b>5 < 7</b>"));
+    }
+
+    void multiLineBoxKeepsItsTextAndCentresItsLines()
+    {
+        QWidget window;
+        window.resize(300, 300);
+        auto *box = new rb::MultiLineBox(&window);
+        box->setGeometry(10, 10, 129, 200);
+        box->setTextAlignment(Qt::AlignHCenter);
+        const QString text = QStringLiteral(" Start.\r\n\r\n Vul de oefeningen in  \r\nof stop. ");
+        box->setText(text);
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->toPlainText(), QStringLiteral(" Start.\n\n Vul de oefeningen in  \nof stop. "));
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        // A long line wraps within the width: no scroll bar, nothing hidden to the right.
+        box->setText(QStringLiteral("een heel lange regel die niet in het vak past en dus moet afbreken"));
+        window.show();
+        QVERIFY(box->document()->documentLayout()->documentSize().width() <= box->viewport()->width() + 1);
+        // What the child types comes back with CR LF between the lines.
+        box->setText(QString());
+        box->setFocus();
+        type(box, QStringLiteral("ab"));
+        key(box, Qt::Key_Return);
+        type(box, QStringLiteral("c"));
+        QCOMPARE(box->text(), QStringLiteral("ab\r\nc"));
+        // Disabled, it keeps its colours.
+        box->setBackColor(QColor(0, 128, 128));
+        box->setForeColor(Qt::white);
+        box->setEnabled(false);
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 128, 128));
+        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
     }
 
     void buttonAnswersEnterAndSpace()

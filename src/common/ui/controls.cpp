@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace rb {
@@ -509,6 +511,99 @@ void TextBox::mouseMoveEvent(QMouseEvent *event)
     QLineEdit::mouseMoveEvent(event);
     event->accept();
     const QPointF p = event->position();
+    emit mouseMoved(event->buttons(), event->modifiers(), toTw(p.x()), toTw(p.y()));
+}
+
+// ---------------------------------------------------------------- MultiLineBox
+
+MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent)
+{
+    setProperty("rbWindowed", true);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setBackColor(palette().color(QPalette::Active, QPalette::Base));
+    setForeColor(palette().color(QPalette::Active, QPalette::Text));
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (m_setting)
+            return;
+        QString t = toPlainText();
+        t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        m_text = t;
+    });
+}
+
+void MultiLineBox::setText(const QString &text)
+{
+    m_setting = true;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(shown);
+    applyAlignment();
+    m_text = text;
+    m_setting = false;
+}
+
+void MultiLineBox::setTextAlignment(Qt::Alignment horizontal)
+{
+    m_align = horizontal;
+    m_setting = true;
+    applyAlignment();
+    m_setting = false;
+}
+
+void MultiLineBox::applyAlignment()
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(m_align);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDefaultTextOption(option);
+    // Text already in the box takes the alignment too.
+    QTextCursor c(document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    f.setAlignment(m_align);
+    c.mergeBlockFormat(f);
+}
+
+void MultiLineBox::setBackColor(const QColor &c)
+{
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, c);
+    setPalette(pal);
+}
+
+QColor MultiLineBox::backColor() const { return palette().color(QPalette::Active, QPalette::Base); }
+
+void MultiLineBox::setForeColor(const QColor &c)
+{
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Text, c);
+    setPalette(pal);
+}
+
+QColor MultiLineBox::foreColor() const { return palette().color(QPalette::Active, QPalette::Text); }
+
+void MultiLineBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && viewport()->rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void MultiLineBox::mouseMoveEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    event->accept();
+    const QPointF p = viewport()->mapTo(this, event->position());
     emit mouseMoved(event->buttons(), event->modifiers(), toTw(p.x()), toTw(p.y()));
 }
 

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QPixmap>
 #include <QWidget>
 
@@ -215,6 +216,43 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+};
+
+// A multi-line text box: editable, its lines centred (or as aligned) and
+// wrapped at word boundaries within the width, without scroll bars. text()
+// returns the text exactly as the program set it (CR LF line breaks, blanks
+// kept); after the child edits it, its lines joined by CR LF. Like TextBox it
+// reports clicks and mouse moves and keeps its colours when disabled.
+class MultiLineBox : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit MultiLineBox(QWidget *parent = nullptr);
+    int index() const { return controlIndex(this); }
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter.
+    void setTextAlignment(Qt::Alignment horizontal);
+    Qt::Alignment textAlignment() const { return m_align; }
+    void setBackColor(const QColor &c);
+    QColor backColor() const;
+    void setForeColor(const QColor &c);
+    QColor foreColor() const;
+
+signals:
+    void clicked();
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void applyAlignment();
+    QString m_text;
+    Qt::Alignment m_align = Qt::AlignLeft;
+    bool m_setting = false;
 };
 
 // A filled shape. It lies behind the controls it holds and takes no mouse

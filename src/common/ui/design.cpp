@@ -81,6 +81,18 @@ TextBox *designBox(QWidget *container, const DesignName &name, const Tw &at, con
     return styleBox(place<TextBox>(container, name, at), look);
 }
 
+MultiLineBox *designMultiLineBox(QWidget *container, const DesignName &name, const Tw &at, const BoxLook &look)
+{
+    MultiLineBox *m = place<MultiLineBox>(container, name, at);
+    m->setBackColor(look.back);
+    m->setForeColor(look.fore);
+    if (look.font)
+        m->setFont(*look.font);
+    m->setTextAlignment(look.align);
+    m->setEnabled(look.enabled);
+    return m;
+}
+
 Button *designButton(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look)
 {
     return styleButton(place<Button>(container, name, at), look);

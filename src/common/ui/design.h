@@ -89,6 +89,9 @@ QFont italicFont(const QString &family, double pointSize, bool bold = false);
 Label *designLabel(QWidget *container, const DesignName &name, const Tw &at, const LabelLook &look,
                    const QString &caption = QString());
 TextBox *designBox(QWidget *container, const DesignName &name, const Tw &at, const BoxLook &look);
+// A multi-line text box with the look of a text box (its alignment centres
+// or aligns its lines).
+MultiLineBox *designMultiLineBox(QWidget *container, const DesignName &name, const Tw &at, const BoxLook &look);
 Button *designButton(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look);
 // A picture of the program ("imgvelm/imgvelm"), decoded when first shown.
 Picture *designPicture(QWidget *container, const DesignName &name, const Tw &at, const QString &picture,

@@ -45,4 +45,10 @@ inline QColor bgr(std::uint32_t value)
 inline QColor white() { return QColor(255, 255, 255); }
 inline QColor black() { return QColor(0, 0, 0); }
 
+// The system colours that designs name by their role.
+inline QColor buttonFace() { return QColor(240, 240, 240); }
+inline QColor windowBack() { return QColor(255, 255, 255); }
+inline QColor windowText() { return QColor(0, 0, 0); }
+inline QColor buttonText() { return QColor(0, 0, 0); }
+
 } // namespace rb

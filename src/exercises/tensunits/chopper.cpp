@@ -42,7 +42,7 @@ bool hakselJuist(const QString &answerText, const QString &expectedText) { retur
 
 ChopperForm::ChopperForm(const QString &name) : Form(name)
 {
-    setBackColor(rgb(240, 240, 240)); // the button-face colour
+    setBackColor(buttonFace());
     setClientSize(11880, 7905);
     drag = new DragSession(this);
 }
