@@ -171,6 +171,7 @@ frmeenentienenvergelijk::frmeenentienenvergelijk() : Form(QStringLiteral("frmeen
     Cmd20->hide();
     Command1 = pictureButton(QStringLiteral("Command1"), 8760, 5880, 1695, 735, bgr(0x00000080),
                              QStringLiteral("imgstop"), QStringLiteral("imgstop"));
+    Command1->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
 
     setTabOrderList({cmdstart2, txtaantalT, cmd10, cmdkies, txtaantelT, Cmd20, cmdgelijk, cmdkleiner, cmdgroter,
                      Command1});

@@ -117,6 +117,7 @@ frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergeli
     cmdstart2->hide();
     Command1 = startButton(QStringLiteral("Command1"), 8640, 5880, 1815, 735, bgr(0x00000080),
                            QStringLiteral("imgstop"));
+    Command1->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
 
     const QFont rowFont = italicFont(QStringLiteral("Arial"), 12, true);
     const QStringList firstNames{"cmd10", "Cmd20", "Cmd30", "Cmd40", "Cmd50",
