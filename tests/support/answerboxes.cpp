@@ -66,7 +66,34 @@ private:
     std::thread m_thread;
 };
 
-bool typable(const QLineEdit *box) { return box && box->isVisible() && box->isEnabled() && !box->isReadOnly(); }
+// A single-line box or a multi-line box.
+bool readOnly(const QWidget *box)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->isReadOnly();
+    if (auto *multi = qobject_cast<const rb::MultiLineBox *>(box))
+        return multi->isReadOnly();
+    return true;
+}
+QString textOf(const QWidget *box)
+{
+    if (auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    if (auto *multi = qobject_cast<const rb::MultiLineBox *>(box))
+        return multi->text();
+    return QString();
+}
+bool typable(const QWidget *box) { return box && box->isVisible() && box->isEnabled() && !readOnly(box); }
+// Every text box of a window, single-line and multi-line.
+QList<QWidget *> textBoxes(QWidget *window)
+{
+    QList<QWidget *> boxes;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        boxes << box;
+    for (rb::MultiLineBox *box : window->findChildren<rb::MultiLineBox *>())
+        boxes << box;
+    return boxes;
+}
 
 rb::Form *shownWindow(ChildSession &session, const QString &name)
 {
@@ -80,10 +107,14 @@ rb::Form *shownWindow(ChildSession &session, const QString &name)
     return f;
 }
 
-QLineEdit *boxOf(ChildSession &session, const AnswerBox &b)
+QWidget *boxOf(ChildSession &session, const AnswerBox &b)
 {
     rb::Form *f = session.program().existing(b.window);
-    return f ? f->findChild<QLineEdit *>(b.box) : nullptr;
+    if (!f)
+        return nullptr;
+    if (QLineEdit *line = f->findChild<QLineEdit *>(b.box))
+        return line;
+    return f->findChild<rb::MultiLineBox *>(b.box);
 }
 
 QStringList buttonNames(QWidget *window)
@@ -113,19 +144,20 @@ bool isInt16(const QString &text)
 }
 
 // Numbers beyond 16 bits, infinities and "not a number" in what the window
-// shows, unless the child typed them. The answer box itself is looked at
-// on its own.
-QStringList outOfRange(QWidget *window, const QString &typed, const QString &answerBox)
+// shows, unless the child typed them: into this box now, or into one of the
+// window's other boxes before (`earlier`: what those boxes held when the
+// sweep of this box began). The answer box itself is looked at on its own.
+QStringList outOfRange(QWidget *window, const QString &typed, const QString &answerBox, const QString &earlier)
 {
     static const QRegularExpression token(
         QStringLiteral("[0-9]+(?:[.,][0-9]+)?e[+-]?[0-9]+|[0-9]+|\\b(?:nan|inf|infinity)\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
     QStringList found;
-    auto scan = [&](const QString &text, const QString &where) {
+    auto scan = [&](const QString &text, const QString &where, bool typedInto = false) {
         auto it = token.globalMatch(text);
         while (it.hasNext()) {
             const QString t = it.next().captured();
-            if (typed.contains(t, Qt::CaseInsensitive))
+            if (typed.contains(t, Qt::CaseInsensitive) || (typedInto && earlier.contains(t, Qt::CaseInsensitive)))
                 continue;
             bool whole = false;
             const int value = t.size() <= 5 ? t.toInt(&whole) : 0;
@@ -139,7 +171,9 @@ QStringList outOfRange(QWidget *window, const QString &typed, const QString &ans
         if (auto *label = qobject_cast<rb::Label *>(c))
             scan(label->caption(), label->objectName());
         else if (auto *edit = qobject_cast<QLineEdit *>(c))
-            scan(edit->text(), edit->objectName());
+            scan(edit->text(), edit->objectName(), typable(edit));
+        else if (auto *multi = qobject_cast<rb::MultiLineBox *>(c))
+            scan(multi->text(), multi->objectName(), typable(multi));
         else if (auto *button = qobject_cast<QAbstractButton *>(c))
             scan(button->text(), button->objectName());
     }
@@ -220,6 +254,7 @@ const QSet<QString> &displayBoxes()
         QStringLiteral("frm100veld/txtwaarde"), QStringLiteral("frm100veldtel/txtwaarde"),
         QStringLiteral("Frm100veldrijen/txtinvul(7)"), // hidden: the centre shows the number itself
         QStringLiteral("Frm100veldrijen/txt100rij(*)"), // the key, out of sight
+        QStringLiteral("frmreeksbrugplus/txtgetal1(*)"), QStringLiteral("frmreeksbrugmin/txtgetal1(*)"),
     };
     return boxes;
 }
@@ -283,7 +318,7 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *repo
         QStringList found;
         auto collect = [&] {
             if (rb::Form *w = session.program().existing(name))
-                for (QLineEdit *box : w->findChildren<QLineEdit *>())
+                for (QWidget *box : textBoxes(w))
                     if (typable(box) && !box->objectName().isEmpty() && !found.contains(box->objectName()))
                         found << box->objectName();
         };
@@ -291,8 +326,8 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *repo
         collect();
         // Every box the window has, but the ones only the program writes.
         QStringList all;
-        for (QLineEdit *box : f->findChildren<QLineEdit *>())
-            if (!box->objectName().isEmpty() && !box->isReadOnly() && !isDisplayBox(name, box->objectName()))
+        for (QWidget *box : textBoxes(f))
+            if (!box->objectName().isEmpty() && !readOnly(box) && !isDisplayBox(name, box->objectName()))
                 all << box->objectName();
         all.removeDuplicates();
         auto allFound = [&] {
@@ -350,6 +385,12 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
     QSet<QString> seenBefore; // a wrong text that stays on the screen is told once
     int turn = 0;
     RandomChild child(qHash(b.window + b.box));
+    // What the window's other boxes hold already (typed by the child before).
+    QString earlier;
+    if (rb::Form *w = shownWindow(session, b.window))
+        for (QWidget *other : textBoxes(w))
+            if (other->objectName() != b.box && typable(other))
+                earlier += textOf(other) + QLatin1Char('\n');
     for (const QString &text : texts) {
         const QString where = QStringLiteral("%1 %2 \"%3\"").arg(b.window, b.box, text);
         auto fault = [&](const QString &what) { faults << QStringLiteral("%1: %2").arg(where, what); };
@@ -361,7 +402,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                 fault(QStringLiteral("%1: %2: %3").arg(step, broken.rule, broken.message));
                 return false;
             }
-            QLineEdit *box = boxOf(session, b);
+            QWidget *box = boxOf(session, b);
             bool warned = false;
             for (const ChildInput::Dialog &d : session.input().takeDialogs()) {
                 if (d.title == kWarningTitle && d.text == kWarningText)
@@ -370,13 +411,14 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                     fault(QStringLiteral("%1: a message box \"%2\": \"%3\"").arg(step, d.title, d.text));
             }
             if (box) {
-                if (warned && !box->text().isEmpty())
-                    fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, box->text()));
-                if (box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
-                    fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, box->text()));
+                const QString shows = textOf(box);
+                if (warned && !shows.isEmpty())
+                    fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, shows));
+                if (shows != typed && !shows.isEmpty() && !isInt16(shows))
+                    fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, shows));
             }
             if (rb::Form *w = session.program().existing(b.window))
-                for (const QString &seen : outOfRange(w, text, b.box))
+                for (const QString &seen : outOfRange(w, text, b.box, earlier))
                     if (!seenBefore.contains(seen)) {
                         seenBefore.insert(seen);
                         fault(QStringLiteral("%1: %2").arg(step, seen));
@@ -387,7 +429,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         // Into the box, as a child does: click in it, clear it, type.
         watchdog.at(where + QStringLiteral(" (typing)"));
         rb::Form *w = shownWindow(session, b.window);
-        QLineEdit *box = boxOf(session, b);
+        QWidget *box = boxOf(session, b);
         // Back to a box that a later stage closed: the window's opening
         // steps, and else its buttons one by one (STOP and a new START
         // start over), each followed by the opening steps.
@@ -426,7 +468,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
             fault(QStringLiteral("the box cannot be reached any more"));
             continue;
         }
-        typed = box->text();
+        typed = textOf(box);
         if (!inspect(session.step(clickOn(box)), QStringLiteral("click in the box")))
             continue;
         box = boxOf(session, b);
@@ -436,10 +478,13 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         session.step(ChildEvent::press(Qt::Key_Backspace));
         const Broken broken = session.step(ChildEvent::type(text));
         box = boxOf(session, b);
-        typed = box ? box->text() : QString(); // what the box took of it
+        typed = box ? textOf(box) : QString(); // what the box took of it
         if (!inspect(broken, QStringLiteral("typing")))
             continue;
-        if (!inspect(session.step(ChildEvent::press(Qt::Key_Return)), QStringLiteral("Enter")))
+        const Broken afterEnter = session.step(ChildEvent::press(Qt::Key_Return));
+        if (auto *multi = qobject_cast<rb::MultiLineBox *>(boxOf(session, b)))
+            typed = multi->text(); // there Enter starts a new line
+        if (!inspect(afterEnter, QStringLiteral("Enter")))
             continue;
 
         // Every button of the window, one at a time.

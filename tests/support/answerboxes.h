@@ -3,8 +3,8 @@
 //
 // findAnswerBoxes() shows every top-level window the program has (through
 // its registry, with the main window disabled as the boards leave it) and
-// collects the text boxes a child can type into: visible, enabled, not
-// read-only. A box that only becomes usable after a button of its window
+// collects the text boxes a child can type into, single-line and multi-line:
+// visible, enabled, not read-only. A box that only becomes usable after a button of its window
 // (START, NIEUW) is found by clicking the window's buttons once.
 //
 // A box that only a drag or a choice opens is reached through the window's
