@@ -18,7 +18,7 @@ const QStringList &pendingWindows()
     static const QStringList pending{
         // First board
         "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
-        "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
+        "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmsleepmaand",
         "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
         "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
         // Second board
