@@ -19,8 +19,8 @@ const QStringList &pendingWindows()
         // First board
         "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmsleepmaand",
-        "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
-        "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
+        "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
+        "frmtijdsdag", "frmvoorna100",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
         "frmdelen", "frmdelen4", "frmmeermin", "frmSplash",
