@@ -144,9 +144,13 @@ BridgeSeriesForm::BridgeSeriesForm(const Variant &variant)
     for (int row = 1; row <= kRows; ++row)
         lblantwoord << designLabel(this, {"lblantwoord", row - 1}, {6600, rowTop(row), 2295, 735},
                                    LabelLook{kTeal, white(), italicFont("Arial", 12), Qt::AlignHCenter});
-    for (int row = 1; row <= kRows; ++row)
+    // The results lie behind the answer boxes, never seen; hidden as well, so
+    // that no screen reader reads the answers out.
+    for (int row = 1; row <= kRows; ++row) {
         lblsom1 << designLabel(this, {"lblsom1", row - 1}, {3300, rowTop(row) + 135, 735, 465},
                                LabelLook{rgb(255, 255, 128), black(), numbers, Qt::AlignHCenter});
+        lblsom1.last()->hide();
+    }
     for (int row = 1; row <= kRows; ++row)
         Shape2 << designShape(this, {"Shape2", row <= 8 ? row - 1 : row}, {4320, rowTop(row), 1215, 735},
                               ShapeLook{windowBack(), windowText(), 1});

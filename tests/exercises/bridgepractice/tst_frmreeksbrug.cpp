@@ -114,6 +114,7 @@ private slots:
             QVERIFY(!w->txtgetal1[i]->isEnabled());
             QCOMPARE(w->txtgetal1[i]->text(), QString());
             QVERIFY(w->txtAntwoord[i]->geometry().contains(w->lblsom1[i]->geometry()));
+            QVERIFY(!w->lblsom1[i]->isVisible()); // nobody reads the result before the check
         }
         // The tab key goes through the answer boxes, row 1 to 10, then HELP.
         QCOMPARE(w->focusWidget(), w->txtAntwoord[0]);
