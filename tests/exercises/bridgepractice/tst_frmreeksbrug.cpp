@@ -108,6 +108,10 @@ private slots:
         QCOMPARE(shown(w->cmdvraag), 0);
         QCOMPARE(shown(w->imgbrug), 10);
         QCOMPARE(marksShown(w), 0);
+        // The apple panels of rows 9 and 10 are members 9 and 10; there is no 8.
+        QVERIFY(!w->findChild<QWidget *>("Shape2(8)"));
+        QCOMPARE(w->Shape2[9]->objectName(), QStringLiteral("Shape2(10)"));
+        QCOMPARE(w->Shape2[9]->y(), w->txtAntwoord[9]->y());
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(w->txtteken[i]->text(), sign);
             QCOMPARE(w->txtteken[i + 10]->text(), QStringLiteral("="));
