@@ -33,7 +33,7 @@ Label *styled(Label *l, const QColor &back, const QColor &fore, const QFont &fon
 
 } // namespace
 
-frmeenentienenvergelijk::frmeenentienenvergelijk() : Form(QStringLiteral("frmeenentienenvergelijk"))
+frmeenentienenvergelijk::frmeenentienenvergelijk() : CompareForm(QStringLiteral("frmeenentienenvergelijk"), compare::Style::TensUnits)
 {
     // Opens in the middle of the screen the first time; later showings find
     // it where it was.
@@ -184,10 +184,8 @@ frmeenentienenvergelijk::frmeenentienenvergelijk() : Form(QStringLiteral("frmeen
     connect(txtaantelT, &TextBox::textChanged, this, &frmeenentienenvergelijk::txtaantelT_Change);
     connect(txtaantalT, &TextBox::clicked, this, &frmeenentienenvergelijk::txtaantalT_Click);
     connect(txtaantelT, &TextBox::clicked, this, &frmeenentienenvergelijk::txtaantelT_Click);
-    connect(cmdgelijk, &Button::clicked, this, &frmeenentienenvergelijk::cmdgelijk_Click);
-    connect(cmdgroter, &Button::clicked, this, &frmeenentienenvergelijk::cmdgroter_Click);
-    connect(cmdkleiner, &Button::clicked, this, &frmeenentienenvergelijk::cmdkleiner_Click);
     connect(Command1, &Button::clicked, this, &frmeenentienenvergelijk::Command1_Click);
+    connectCompareButtons();
 }
 
 // ---------------------------------------------------------------- load, activation
@@ -336,29 +334,6 @@ void frmeenentienenvergelijk::txtaantelT_Change() { Cmd20->setVisible(true); }
 void frmeenentienenvergelijk::txtaantalT_Click() { wisvak(txtaantalT); }
 void frmeenentienenvergelijk::txtaantelT_Click() { wisvak(txtaantelT); }
 
-// ---------------------------------------------------------------- judging
-
-void frmeenentienenvergelijk::cmdgelijk_Click() { vergelijk(Relation::Equal); }
-void frmeenentienenvergelijk::cmdgroter_Click() { vergelijk(Relation::Greater); }
-void frmeenentienenvergelijk::cmdkleiner_Click() { vergelijk(Relation::Less); }
-
-void frmeenentienenvergelijk::vergelijk(Relation chosen)
-{
-    const compare::Judgement j =
-        compare::judge(chosen, txtgetal1->text(), txtgetal2->text(), compare::Style::TensUnits);
-    getal1 = j.getal1;
-    getal2 = j.getal2;
-    verschil = j.verschil;
-    compare::toonoordeel(j, lblinfo, lblteken, txtles, imgprima);
-    cmdkies->setVisible(true);
-    verbergvergelijkknoppen();
-    verbergstaven();
-    lblinfor->setCaption(QString());
-    cmd10->setVisible(false);
-    Cmd20->setVisible(false);
-    Command1->setVisible(true);
-}
-
 // ---------------------------------------------------------------- STOP
 
 void frmeenentienenvergelijk::Command1_Click()
@@ -391,20 +366,9 @@ void frmeenentienenvergelijk::verbergstaven()
 }
 
 void frmeenentienenvergelijk::verbergeenheden() { rb::verbergeenheden(lblstaaf1); }
-void frmeenentienenvergelijk::toonbeloning() { beloning = rb::toonbeloning(imgprima); }
-void frmeenentienenvergelijk::verbergbeloningen() { rb::verbergbeloningen(imgprima); }
 
-void frmeenentienenvergelijk::wistekens()
+void frmeenentienenvergelijk::naVergelijking()
 {
-    compare::wistekens(txtgetal1, txtgetal2, {cmdkleiner, cmdgelijk, cmdgroter}, lblteken);
-}
-
-void frmeenentienenvergelijk::toonvergelijkknoppen()
-{
-    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, true);
-}
-
-void frmeenentienenvergelijk::verbergvergelijkknoppen()
-{
-    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, false);
+    cmd10->setVisible(false);
+    Cmd20->setVisible(false);
 }

@@ -22,7 +22,7 @@ const QColor kOrange = bgr(0x000080FF); // the labels of the prompts
 
 } // namespace
 
-frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergelijk"))
+frmtienenvergelijk::frmtienenvergelijk() : CompareForm(QStringLiteral("frmtienenvergelijk"), compare::Style::Tens)
 {
     // Opens in the middle of the screen the first time; later showings find
     // it where it was.
@@ -165,6 +165,7 @@ frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergeli
     connect(cmdkies, &Button::clicked, this, &frmtienenvergelijk::cmdkies_Click);
     connect(cmdstart2, &Button::clicked, this, &frmtienenvergelijk::cmdstart2_Click);
     connect(Command1, &Button::clicked, this, &frmtienenvergelijk::Command1_Click);
+    connectCompareButtons();
     using Handler = void (frmtienenvergelijk::*)();
     const Handler firstHandlers[] = {
         &frmtienenvergelijk::cmd10_Click, &frmtienenvergelijk::Cmd20_Click, &frmtienenvergelijk::Cmd30_Click,
@@ -181,9 +182,6 @@ frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergeli
         connect(eersteRij[i], &Button::clicked, this, firstHandlers[i]);
         connect(tweedeRij[i], &Button::clicked, this, secondHandlers[i]);
     }
-    connect(cmdkleiner, &Button::clicked, this, &frmtienenvergelijk::cmdkleiner_Click);
-    connect(cmdgelijk, &Button::clicked, this, &frmtienenvergelijk::cmdgelijk_Click);
-    connect(cmdgroter, &Button::clicked, this, &frmtienenvergelijk::cmdgroter_Click);
 }
 
 // ---------------------------------------------------------------- load, activation
@@ -319,27 +317,6 @@ void frmtienenvergelijk::fout(TextBox *answerBox)
         answerBox->setBackColor(kWrong);
 }
 
-// ---------------------------------------------------------------- judging
-
-void frmtienenvergelijk::cmdgelijk_Click() { vergelijk(Relation::Equal); }
-void frmtienenvergelijk::cmdgroter_Click() { vergelijk(Relation::Greater); }
-void frmtienenvergelijk::cmdkleiner_Click() { vergelijk(Relation::Less); }
-
-void frmtienenvergelijk::vergelijk(Relation chosen)
-{
-    const compare::Judgement j =
-        compare::judge(chosen, txtgetal1->text(), txtgetal2->text(), compare::Style::Tens);
-    getal1 = j.getal1;
-    getal2 = j.getal2;
-    verschil = j.verschil;
-    compare::toonoordeel(j, lblinfo, lblteken, txtles, imgprima);
-    cmdkies->setVisible(true);
-    verbergvergelijkknoppen();
-    verbergstaven();
-    lblinfor->setCaption(QString());
-    Command1->setVisible(true);
-}
-
 // ---------------------------------------------------------------- routines
 
 void frmtienenvergelijk::toontientallen() { toonkolom(tiental1); }
@@ -360,23 +337,6 @@ void frmtienenvergelijk::verbergstaven()
     lblinfor->setCaption(QString());
 }
 
-void frmtienenvergelijk::toonbeloning() { beloning = rb::toonbeloning(imgprima); }
-void frmtienenvergelijk::verbergbeloningen() { rb::verbergbeloningen(imgprima); }
-
-void frmtienenvergelijk::wistekens()
-{
-    compare::wistekens(txtgetal1, txtgetal2, {cmdkleiner, cmdgelijk, cmdgroter}, lblteken);
-}
-
-void frmtienenvergelijk::verbergvergelijkknoppen()
-{
-    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, false);
-}
-
-void frmtienenvergelijk::toonvergelijkknoppen()
-{
-    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, true);
-}
 
 void frmtienenvergelijk::toonrij(const QList<Button *> &row, bool visible)
 {
