@@ -19,7 +19,7 @@ using namespace rbtest;
 
 namespace {
 // Enough for the boards, their buttons and a few ends of the program per
-// seed; eight seeds reach every exercise window several times, within a few
+// seed; these seeds reach every exercise window several times, within a few
 // minutes under the sanitizers.
 constexpr int kEventsPerSeed = 3000;
 const QList<quint64> kSeeds{1, 2, 3, 4, 5, 6, 7, 8};

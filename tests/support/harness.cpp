@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 
 namespace rbtest {
 
@@ -130,6 +131,21 @@ rb::Form *openExercise(ProgramFixture &f, const QString &boardButton, const QStr
     if (!w || !w->isVisible())
         qWarning("%s did not open %s", qPrintable(boardButton), qPrintable(window));
     return w;
+}
+
+QString indexRuns(QList<int> indexes)
+{
+    std::sort(indexes.begin(), indexes.end());
+    QStringList runs;
+    for (int i = 0; i < indexes.size();) {
+        int j = i;
+        while (j + 1 < indexes.size() && indexes[j + 1] == indexes[j] + 1)
+            ++j;
+        runs << (j == i ? QString::number(indexes[i])
+                        : QStringLiteral("%1-%2").arg(indexes[i]).arg(indexes[j]));
+        i = j + 1;
+    }
+    return runs.join(QLatin1Char(','));
 }
 
 QString visibleLetters(std::initializer_list<std::pair<const QWidget *, char>> buttons)

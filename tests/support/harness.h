@@ -93,6 +93,20 @@ int shown(const QList<T *> &group)
     return n;
 }
 
+// Indexes written as runs, rising: {0, 1, 2, 5, 7, 8} is "0-2,5,7-8"; none is "".
+QString indexRuns(QList<int> indexes);
+
+// Which members of an indexed group the child sees, as runs ("0-6,10").
+template <class T>
+QString shownRuns(const QList<T *> &group)
+{
+    QList<int> v;
+    for (int i = 0; i < group.size(); ++i)
+        if (group[i] && group[i]->isVisible())
+            v.append(i);
+    return indexRuns(v);
+}
+
 // Which of a window's buttons the child sees, as one letter per button
 // ("XS-C": STOP and START and CONTROLE shown, NIEUW hidden).
 QString visibleLetters(std::initializer_list<std::pair<const QWidget *, char>> buttons);

@@ -22,6 +22,8 @@ const SceneInfo kScenes[] = {
     {"childrow", sceneChildRow},
     {"trafficlight", sceneTrafficLight},
     {"chipper", sceneChipper},
+    {"apples", sceneApples},
+    {"bridgesign", sceneBridgeSign},
     {"hummingbird", sceneHummingbird},
 };
 

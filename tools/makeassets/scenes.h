@@ -24,6 +24,8 @@ QImage scenePointer(QSize size, const Args &args);
 QImage sceneChildRow(QSize size, const Args &args);
 QImage sceneTrafficLight(QSize size, const Args &args);
 QImage sceneChipper(QSize size, const Args &args);
+QImage sceneApples(QSize size, const Args &args);
+QImage sceneBridgeSign(QSize size, const Args &args);
 QImage sceneHummingbird(QSize size, const Args &args);
 
 // Helpers for scenes.

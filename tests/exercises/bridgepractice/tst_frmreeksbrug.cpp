@@ -302,6 +302,11 @@ private slots:
         if (rb::Program::formNames().contains(guided)) {
             QCOMPARE(visibleForms(f.program()), QStringList{guided});
             QVERIFY(!w->isVisible());
+            // Its "oefeningen" leads back to the emptied series.
+            click(ctl(f.program().existing(guided), "cmdhelp"));
+            QCOMPARE(visibleForms(f.program()), QStringList{w->formName()});
+            QCOMPARE(shown(w->cmdvraag), 10);
+            QCOMPARE(w->txtgetal1[0]->text(), QString());
         } else {
             QCOMPARE(visibleForms(f.program()), QStringList{w->formName()});
         }
