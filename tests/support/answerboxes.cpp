@@ -258,7 +258,10 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
             if (box) {
                 if (warned && !box->text().isEmpty())
                     fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, box->text()));
-                if (box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
+                // A box that the window also writes its own text into (the
+                // sign a series draws) may show that text.
+                const bool programText = box->property("rbProgramText").toBool();
+                if (!programText && box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
                     fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, box->text()));
             }
             if (rb::Form *w = session.program().existing(b.window))
@@ -274,7 +277,9 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         watchdog.at(where + QStringLiteral(" (typing)"));
         rb::Form *w = shownWindow(session, b.window);
         QLineEdit *box = boxOf(session, b);
-        if (w && !typable(box)) {
+        // A box may open up only after a few buttons in turn (START, a
+        // choice, an arrow, a count): a few rounds over the buttons on view.
+        for (int round = 0; round < 6 && w && !typable(box); ++round) {
             for (const QString &button : buttonNames(w)) {
                 if (auto *bt = w->findChild<QAbstractButton *>(button); bt && bt->isVisible() && bt->isEnabled()) {
                     session.step(clickOn(bt));
