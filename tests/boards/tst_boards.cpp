@@ -18,7 +18,7 @@ const QStringList &pendingWindows()
     static const QStringList pending{
         // First board
         "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
-        "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
+        "frmbrugmin", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
         "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
         // Second board
