@@ -50,7 +50,7 @@ frmmeermin::frmmeermin() : Form(QStringLiteral("frmmeermin"))
         txtgetal2.append(designBox(this, {"txtgetal2", k}, {2280, top, 975, 705}, answerLook));
         Button *vraag = designButton(this, QStringLiteral("cmdvraag%1").arg(k + 1), {3480, top, 975, 705},
                                      ButtonLook{bgr(0x00FF00), "imgvraag/imgvraag"});
-        vraag->setAccessibleName(QStringLiteral("?"));
+        vraag->setAccessibleName(QStringLiteral("controleer rij %1").arg(k + 1));
         vraag->hide();
         cmdvraag.append(vraag);
         lblantwoord.append(designLabel(this, {"lblantwoord", k}, {4560, top, 4215, 735}, verdictLook));

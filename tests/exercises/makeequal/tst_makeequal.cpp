@@ -3,6 +3,7 @@
 
 #include "exercises/makeequal/frmmingelijk.h"
 #include "exercises/makeequal/frmplusgelijk.h"
+#include "support/accessibility.h"
 #include "support/harness.h"
 
 using namespace rbtest;
@@ -273,6 +274,7 @@ private slots:
         const bool equal = placeholders.isEmpty();
         QCOMPARE(places(w), span(20, 19 + boven) + span(30, 29 + onder));
         QCOMPARE(buttons(w), QStringLiteral("---p-q-"));
+        QCOMPARE(heardNames(w, QAccessible::Button).count(QStringLiteral("ordenen")), 2);
         QCOMPARE(w->lblinfo->caption(), info);
         QCOMPARE(answerButtons(w), equal ? QStringList({"T0", "N0"}) : QStringList());
         // The row that does not offer the option first, then the other.
@@ -402,10 +404,13 @@ private slots:
             click(s == Soort::Plus ? w->optplustop : w->optplusneer);
             click(s == Soort::Plus ? w->cmdtopplus[1] : w->cmdneermin[1]);
             QCOMPARE(labelColour(w), kRed);
+            const QPoint moved = w->pos() + QPoint(7, 5);
+            w->move(moved);
             click(w->cmdstop);
             QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis"});
             QCOMPARE(answerButtons(w), QStringList());
             QVERIFY(open(f, s) == w);
+            QCOMPARE(w->pos(), moved); // not centred again
             QCOMPARE(buttons(w), QStringLiteral("S-X----"));
             QCOMPARE(places(w), QList<int>());
             QCOMPARE(captions(w), QStringList({"", "", ""}));

@@ -2,6 +2,7 @@
 // the child types answers and checks rows with their question marks.
 
 #include "exercises/numberpictures/frmmeermin.h"
+#include "support/accessibility.h"
 #include "support/harness.h"
 
 using namespace rbtest;
@@ -105,6 +106,9 @@ private slots:
         QCOMPARE(w->txtteken[1]->text(), QStringLiteral("<"));
         QCOMPARE(shownOf(w, widgets(w->cmdvraag)), 10);
         QCOMPARE(w->focusWidget(), w->txtgetal2[0]);
+        // The question marks are named for assistive technology.
+        const QStringList named = heardNames(w, QAccessible::Button);
+        QVERIFY(named.contains(QStringLiteral("controleer rij 1")) && named.contains(QStringLiteral("START")));
         // The smallest right answers at both ends of the range.
         answer(w, 0, "0");
         click(w->cmdvraag[0]);
@@ -214,12 +218,15 @@ private slots:
         w->txtinfor->moveCursor(QTextCursor::End);
         type(w->txtinfor, QStringLiteral("!"));
         QCOMPARE(w->txtinfor->text(), frmmeermin::informatie() + QStringLiteral("!"));
+        const QPoint centred = w->pos();
+        w->move(centred + QPoint(40, 30));
         click(w->cmdstop);
         QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis2"});
         QVERIFY(!f.program().mainEnabled());
         // STOP resets nothing; the next opening does.
         QCOMPARE(w->lblantwoord[0]->backColor(), kRed);
         QVERIFY(open(f) == w);
+        QCOMPARE(w->pos(), centred); // every opening centres the window
         expectEmptyRows(w);
         QCOMPARE(w->txtinfor->text(), frmmeermin::informatie());
     }

@@ -2,6 +2,7 @@
 // the arrows, the count buttons, CONTROLE, NIEUW and STOP.
 
 #include "exercises/numberpictures/frmtot5.h"
+#include "support/accessibility.h"
 #include "support/harness.h"
 
 using namespace rbtest;
@@ -334,6 +335,26 @@ private slots:
         QCOMPARE(w->lblles1->caption(), QString());
         start(f, w, 1, 1);
         QCOMPARE(places(w), QList<int>({20, 30}));
+    }
+
+    // Every button on view, also the picture-only ones, is named for
+    // assistive technology.
+    void buttonsAreNamed()
+    {
+        ProgramFixture f;
+        frmtot5 *w = open(f);
+        start(f, w, 2, 3);
+        QStringList names = heardNames(w, QAccessible::RadioButton);
+        QCOMPARE(names, QStringList({">", "=", "<"}));
+        click(w->Option3);
+        click(w->cmdpijltop);
+        click(w->cmdtop[1]);
+        click(w->cmdcontrole);
+        names += heardNames(w, QAccessible::Button);
+        QVERIFY(names.contains(QStringLiteral("ordenen")) && names.contains(QStringLiteral("STOP")));
+        QVERIFY(names.contains(QStringLiteral("NIEUW")) && names.contains(QStringLiteral("10")));
+        for (const QString &n : names)
+            QVERIFY(!n.trimmed().isEmpty());
     }
 };
 
