@@ -17,13 +17,13 @@ const QStringList &pendingWindows()
 {
     static const QStringList pending{
         // First board
-        "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmsleepdag",
-        "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
+        "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmsleepdag",
+        "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
         "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
-        "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",
+        "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmSplash",
     };
     return pending;
 }

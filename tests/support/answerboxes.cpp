@@ -372,7 +372,10 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
             if (box) {
                 if (warned && !box->text().isEmpty())
                     fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, box->text()));
-                if (box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
+                // A box that the window also writes its own text into (the
+                // sign a series draws) may show that text.
+                const bool programText = box->property("rbProgramText").toBool();
+                if (!programText && box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
                     fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, box->text()));
             }
             if (rb::Form *w = session.program().existing(b.window))
@@ -389,8 +392,10 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         rb::Form *w = shownWindow(session, b.window);
         QLineEdit *box = boxOf(session, b);
         // Back to a box that a later stage closed: the window's opening
-        // steps, and else its buttons one by one (STOP and a new START
-        // start over), each followed by the opening steps.
+        // steps, and else a few rounds over its buttons on view (STOP and a
+        // new START start over; a box may open only after START, a choice,
+        // an arrow and a count in turn), each click followed by the opening
+        // steps.
         auto reopen = [&] {
             if (open(session, b.window)) {
                 w = shownWindow(session, b.window);
@@ -399,7 +404,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         };
         if (w && !typable(box))
             reopen();
-        if (w && !typable(box)) {
+        for (int round = 0; round < 6 && w && !typable(box); ++round) {
             for (const QString &button : buttonNames(w)) {
                 if (auto *bt = w->findChild<QAbstractButton *>(button); bt && bt->isVisible() && bt->isEnabled()) {
                     session.step(clickOn(bt));

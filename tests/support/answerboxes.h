@@ -25,7 +25,8 @@
 //     empty;
 //   - the box keeps what was typed (a text comparison), is emptied, or
 //     shows a whole number within the 16-bit range (the empty-as-zero rule
-//     writes "0");
+//     writes "0"); a box whose window writes its own text into it (a drawn
+//     sign) and that carries the property rbProgramText may show that text;
 //   - no text of the window shows a number outside the 16-bit range, an
 //     infinity or a "not a number" that the child did not type.
 // A step that does not finish within a minute stops the process with the
