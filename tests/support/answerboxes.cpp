@@ -220,6 +220,7 @@ const QSet<QString> &displayBoxes()
         QStringLiteral("frm100veld/txtwaarde"), QStringLiteral("frm100veldtel/txtwaarde"),
         QStringLiteral("Frm100veldrijen/txtinvul(7)"), // hidden: the centre shows the number itself
         QStringLiteral("Frm100veldrijen/txt100rij(*)"), // the key, out of sight
+        QStringLiteral("frmmeermin/txtgetal1(*)"), // the given numbers
     };
     return boxes;
 }
