@@ -102,6 +102,14 @@ void releaseMouse(QWidget *w, QPoint at)
     sendMouse(QEvent::MouseButtonRelease, w, at, Qt::LeftButton, Qt::NoButton);
 }
 
+QWidget *hitAt(QWidget *w)
+{
+    if (!w)
+        return nullptr;
+    QWidget *window = w->window();
+    return window->childAt(w->mapTo(window, w->rect().center()));
+}
+
 void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
 
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w, k, m); }

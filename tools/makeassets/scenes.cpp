@@ -22,6 +22,9 @@ const SceneInfo kScenes[] = {
     {"childrow", sceneChildRow},
     {"trafficlight", sceneTrafficLight},
     {"chipper", sceneChipper},
+    {"calendar", sceneCalendar},
+    {"eye", sceneEye},
+    {"numberpicture", sceneNumberPicture},
 };
 
 } // namespace

@@ -24,6 +24,9 @@ QImage scenePointer(QSize size, const Args &args);
 QImage sceneChildRow(QSize size, const Args &args);
 QImage sceneTrafficLight(QSize size, const Args &args);
 QImage sceneChipper(QSize size, const Args &args);
+QImage sceneCalendar(QSize size, const Args &args);
+QImage sceneEye(QSize size, const Args &args);
+QImage sceneNumberPicture(QSize size, const Args &args);
 
 // Helpers for scenes.
 

@@ -230,6 +230,7 @@ public:
     QColor fillColor() const { return m_fill; }
     void setFilled(bool filled);
     void setBorderColor(const QColor &c);
+    QColor borderColor() const { return m_border; }
     void setBorderWidth(int pixels);
     // Qt::SolidLine (the default), Qt::DashLine, Qt::DotLine ...
     void setBorderStyle(Qt::PenStyle style);
