@@ -17,7 +17,7 @@ const QStringList &pendingWindows()
 {
     static const QStringList pending{
         // First board
-        "frmtot5", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
+        "frmtot5", "frmbrug", "frmsleepdag",
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
         "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
