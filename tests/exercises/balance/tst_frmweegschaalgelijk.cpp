@@ -115,12 +115,6 @@ QString comparison(W *w)
         parts << (shows(w, l) ? l->caption() : QStringLiteral("_"));
     return parts.join(QLatin1Char(' '));
 }
-// In front of another control of the same window.
-bool inFront(const QWidget *a, const QWidget *b)
-{
-    const QObjectList &c = a->parentWidget()->children();
-    return c.indexOf(a) > c.indexOf(b);
-}
 } // namespace
 
 class TestFrmweegschaalgelijk : public QObject

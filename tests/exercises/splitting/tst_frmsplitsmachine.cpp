@@ -100,6 +100,15 @@ private slots:
         QVERIFY(w->imgoogtoe->isVisible() && !w->imgoogopen->isVisible());
         QCOMPARE(balls(w, 0, 40), QList<int>());
         QCOMPARE(running(w), 0);
+        // Each bin's cover hides its balls; the balls lie on the machine's panel.
+        QVERIFY(inFront(w->shpbaklinks, w->IMGBOL[21]) && inFront(w->shpbakrechts, w->IMGBOL[40]));
+        QVERIFY(inFront(w->IMGBOL[0], w->Shape3) && inFront(w->lblles2, w->Shape4));
+        // On the START place CONTROLE lies over START for 3 only.
+        w->cmdnieuw[3]->show();
+        w->cmdcontrole->show();
+        QCOMPARE(hitAt(w->cmdnieuw[3]), w->cmdcontrole);
+        w->cmdnieuw[4]->show();
+        QCOMPARE(hitAt(w->cmdnieuw[3]), w->cmdnieuw[4]);
     }
 
     void spaceOnTheFirstFocusLeaves()
