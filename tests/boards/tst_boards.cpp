@@ -17,7 +17,7 @@ const QStringList &pendingWindows()
 {
     static const QStringList pending{
         // First board
-        "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmsleepdag",
+        "frmsleepdag",
         "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
         "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",

@@ -103,6 +103,23 @@ void releaseMouse(QWidget *w, QPoint at)
     sendMouse(QEvent::MouseButtonRelease, w, at, Qt::LeftButton, Qt::NoButton);
 }
 
+QWidget *hitAt(QWidget *w)
+{
+    if (!w)
+        return nullptr;
+    QWidget *window = w->window();
+    return window->childAt(w->mapTo(window, w->rect().center()));
+}
+
+bool inFront(const QWidget *a, const QWidget *b)
+{
+    if (!a || !b || !a->parentWidget() || a->parentWidget() != b->parentWidget())
+        return false;
+    // A container's children are kept back to front.
+    const QObjectList &c = a->parentWidget()->children();
+    return c.indexOf(a) > c.indexOf(b);
+}
+
 void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
 
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w, k, m); }

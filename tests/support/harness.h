@@ -64,6 +64,12 @@ void hover(QWidget *w, QPoint at = QPoint(-1, -1));
 void pressMouse(QWidget *w, QPoint at = QPoint(-1, -1));
 void moveHeld(QWidget *w, QPoint at = QPoint(-1, -1));
 void releaseMouse(QWidget *w, QPoint at = QPoint(-1, -1));
+// The control a click in the middle of w meets: the upper visible control
+// at that point of w's window (shapes and lines let clicks through).
+QWidget *hitAt(QWidget *w);
+// Whether a lies in front of b, two controls of one container (also where
+// neither takes clicks: lines, shapes, hidden controls).
+bool inFront(const QWidget *a, const QWidget *b);
 // Types text into a control that has the keyboard focus or into w.
 void type(QWidget *w, const QString &text);
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);

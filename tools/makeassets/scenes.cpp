@@ -24,6 +24,9 @@ const SceneInfo kScenes[] = {
     {"chipper", sceneChipper},
     {"apples", sceneApples},
     {"bridgesign", sceneBridgeSign},
+    {"calendar", sceneCalendar},
+    {"eye", sceneEye},
+    {"numberpicture", sceneNumberPicture},
 };
 
 } // namespace
