@@ -22,6 +22,7 @@ const SceneInfo kScenes[] = {
     {"childrow", sceneChildRow},
     {"trafficlight", sceneTrafficLight},
     {"chipper", sceneChipper},
+    {"ornament", sceneOrnament},
 };
 
 } // namespace

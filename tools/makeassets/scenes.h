@@ -24,6 +24,7 @@ QImage scenePointer(QSize size, const Args &args);
 QImage sceneChildRow(QSize size, const Args &args);
 QImage sceneTrafficLight(QSize size, const Args &args);
 QImage sceneChipper(QSize size, const Args &args);
+QImage sceneOrnament(QSize size, const Args &args);
 
 // Helpers for scenes.
 
