@@ -18,6 +18,9 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("Let eens op !!");
 const QString kWarningText = QStringLiteral("Je mag alleen cijfers invoegen");
+// A window may put a question mark back into its boxes: the sign of a place
+// still to be filled in.
+const QString kPlaceholder = QStringLiteral("?");
 // More buttons than this in one window are clicked in turns, a share per text.
 constexpr int kButtonsPerText = 40;
 
@@ -258,7 +261,8 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
             if (box) {
                 if (warned && !box->text().isEmpty())
                     fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, box->text()));
-                if (box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
+                if (box->text() != typed && !box->text().isEmpty() && box->text() != kPlaceholder
+                    && !isInt16(box->text()))
                     fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, box->text()));
             }
             if (rb::Form *w = session.program().existing(b.window))

@@ -16,7 +16,8 @@
 //   - the only message box is the digits-only warning ("Je mag alleen
 //     cijfers invoegen", title "Let eens op !!"), after which the box is
 //     empty;
-//   - the box keeps what was typed (a text comparison), is emptied, or
+//   - the box keeps what was typed (a text comparison), is emptied, shows
+//     the placeholder "?" of a place still to fill in, or
 //     shows a whole number within the 16-bit range (the empty-as-zero rule
 //     writes "0");
 //   - no text of the window shows a number outside the 16-bit range, an
