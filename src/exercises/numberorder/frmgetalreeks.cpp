@@ -92,7 +92,8 @@ frmgetalreeks::frmgetalreeks() : Form(QStringLiteral("frmgetalreeks"))
                                         LabelLook{boxed ? rij.boxedBack : rij.back, kCellText, cellFont,
                                                   Qt::AlignHCenter, false, rij.border[k]}));
         }
-        Label *l = designLabel(this, QStringLiteral("lblinfo%1").arg(r + 1), {11160, rij.hulpTop - 120, 615, 375}, info);
+        Label *l =
+            designLabel(this, QStringLiteral("lblinfo%1").arg(r + 1), {11160, rij.hulpTop - 120, 615, 375}, info);
         l->hide();
         lblinfo.append(l);
         // The number line under the row: the line, a tick under every cell and an arrowhead.

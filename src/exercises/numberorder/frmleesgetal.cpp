@@ -20,6 +20,7 @@ const QColor kWrong = rgb(0xFF, 0x00, 0x00);
 const QColor kTeal = rgb(0x00, 0x80, 0x80);
 const QColor kGreen = rgb(0x80, 0xFF, 0x80);
 const QColor kWordBack = rgb(0xFF, 0xFF, 0x80);
+const QColor kWordInk = rgb(0xFF, 0x00, 0x00);
 
 // The butterflies: where each lies (left, top) and which of the four it is.
 struct Vlinder
@@ -104,7 +105,7 @@ frmleesgetal::frmleesgetal() : Form(QStringLiteral("frmleesgetal"))
     lblmemo = designLabel(this, "lblmemo", {8760, 120, 1095, 615}, memo);
     lblmemo2 = designLabel(this, "lblmemo2", {8760, 3360, 1095, 615}, memo, QStringLiteral("juist"));
     lblleesgetal = designLabel(this, "lblleesgetal", {600, 4200, 7335, 855},
-                               LabelLook{kWordBack, rgb(0xFF, 0x00, 0x00), italicFont("Arial", 26.25), Qt::AlignHCenter});
+                               LabelLook{kWordBack, kWordInk, italicFont("Arial", 26.25), Qt::AlignHCenter});
     Shape4 = designShape(this, "Shape4", {480, 4080, 7575, 1095},
                          ShapeLook{kWordBack, black(), 3, Shape::Kind::RoundedRectangle});
     Label1 = designLabel(this, "Label1", {8760, 120, 1095, 4095}, LabelLook{kTeal});
