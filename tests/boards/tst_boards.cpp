@@ -19,7 +19,7 @@ const QStringList &pendingWindows()
         // First board
         "frmsleepdag",
         "frmbrugplus", "frmbrugminx", "frmsleepmaand",
-        "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
+        "frmvoorna", "frmbrugdraad2b",
         "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",

@@ -18,6 +18,9 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("Let eens op !!");
 const QString kWarningText = QStringLiteral("Je mag alleen cijfers invoegen");
+// A window may put a question mark back into its boxes: the sign of a place
+// still to be filled in.
+const QString kPlaceholder = QStringLiteral("?");
 // More buttons than this in one window are clicked in turns, a share per text.
 constexpr int kButtonsPerText = 40;
 
@@ -221,6 +224,7 @@ const QSet<QString> &displayBoxes()
         QStringLiteral("Frm100veldrijen/txtinvul(7)"), // hidden: the centre shows the number itself
         QStringLiteral("Frm100veldrijen/txt100rij(*)"), // the key, out of sight
         QStringLiteral("frmmeermin/txtgetal1(*)"), // the given numbers
+        QStringLiteral("frmleesgetal/txtaantalT"),      // carries the asked number, never shown
     };
     return boxes;
 }
@@ -374,9 +378,11 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                 if (warned && !box->text().isEmpty())
                     fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, box->text()));
                 // A box that the window also writes its own text into (the
-                // sign a series draws) may show that text.
+                // sign a series draws, the question mark of a place still to
+                // fill in) may show that text.
                 const bool programText = box->property("rbProgramText").toBool();
-                if (!programText && box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
+                if (!programText && box->text() != typed && !box->text().isEmpty() && box->text() != kPlaceholder
+                    && !isInt16(box->text()))
                     fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, box->text()));
             }
             if (rb::Form *w = session.program().existing(b.window))

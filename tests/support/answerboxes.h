@@ -23,7 +23,8 @@
 //   - the only message box is the digits-only warning ("Je mag alleen
 //     cijfers invoegen", title "Let eens op !!"), after which the box is
 //     empty;
-//   - the box keeps what was typed (a text comparison), is emptied, or
+//   - the box keeps what was typed (a text comparison), is emptied, shows
+//     the placeholder "?" of a place still to fill in, or
 //     shows a whole number within the 16-bit range (the empty-as-zero rule
 //     writes "0"); a box whose window writes its own text into it (a drawn
 //     sign) and that carries the property rbProgramText may show that text;

@@ -27,6 +27,7 @@ const SceneInfo kScenes[] = {
     {"calendar", sceneCalendar},
     {"eye", sceneEye},
     {"numberpicture", sceneNumberPicture},
+    {"ornament", sceneOrnament},
 };
 
 } // namespace

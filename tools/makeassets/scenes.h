@@ -29,6 +29,7 @@ QImage sceneBridgeSign(QSize size, const Args &args);
 QImage sceneCalendar(QSize size, const Args &args);
 QImage sceneEye(QSize size, const Args &args);
 QImage sceneNumberPicture(QSize size, const Args &args);
+QImage sceneOrnament(QSize size, const Args &args);
 
 // Helpers for scenes.
 
