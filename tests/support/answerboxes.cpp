@@ -224,6 +224,8 @@ const QSet<QString> &displayBoxes()
         QStringLiteral("Frm100veldrijen/txtinvul(7)"), // hidden: the centre shows the number itself
         QStringLiteral("Frm100veldrijen/txt100rij(*)"), // the key, out of sight
         QStringLiteral("frmmeermin/txtgetal1(*)"), // the given numbers
+        QStringLiteral("frmsplits/txtcijfersplits(*)"), // the split table
+        QStringLiteral("frmsplits/txtgetal1(*)"),       // the given parts of the practice rows
         QStringLiteral("frmleesgetal/txtaantalT"),      // carries the asked number, never shown
     };
     return boxes;
