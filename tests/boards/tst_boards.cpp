@@ -19,8 +19,8 @@ const QStringList &pendingWindows()
         // First board
         "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
-        "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
-        "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
+        "frmleesgetal", "frmgrootklein", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
+        "frmbrugdraad2minb", "frmtijdsdag",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
         "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",
