@@ -20,7 +20,7 @@ const QStringList &pendingWindows()
         "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
         "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
         "frmleesgetal", "frmgrootklein", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
-        "frmbrugdraad2minb", "frmtijdsdag",
+        "frmbrugdraad2minb",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
         "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",
