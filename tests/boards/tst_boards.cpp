@@ -17,8 +17,8 @@ const QStringList &pendingWindows()
 {
     static const QStringList pending{
         // First board
-        "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
-        "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
+        "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug",
+        "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx",
         "frmleesgetal", "frmgrootklein", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
         "frmbrugdraad2minb",
         // Second board
