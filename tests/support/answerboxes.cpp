@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -20,6 +21,9 @@ const QString kWarningTitle = QStringLiteral("Let eens op !!");
 const QString kWarningText = QStringLiteral("Je mag alleen cijfers invoegen");
 // More buttons than this in one window are clicked in turns, a share per text.
 constexpr int kButtonsPerText = 40;
+// Rounds of play that may open up a box that comes only now and then (one
+// blank in three out of a hundred cells comes about every seventy rounds).
+constexpr int kReachRounds = 1500;
 
 // Stops the process when a step takes too long, saying where it was.
 class Watchdog
@@ -136,6 +140,10 @@ QStringList outOfRange(QWidget *window, const QString &typed, const QString &ans
     for (QWidget *c : window->findChildren<QWidget *>()) {
         if (!c->isVisible() || c->objectName() == answerBox)
             continue;
+        // Another box the child can type into shows the child's own typing
+        // (a number typed there earlier); it is looked at as the answer box.
+        if (auto *edit = qobject_cast<QLineEdit *>(c); edit && typable(edit))
+            continue;
         if (auto *label = qobject_cast<rb::Label *>(c))
             scan(label->caption(), label->objectName());
         else if (auto *edit = qobject_cast<QLineEdit *>(c))
@@ -144,6 +152,69 @@ QStringList outOfRange(QWidget *window, const QString &typed, const QString &ans
             scan(button->text(), button->objectName());
     }
     return found;
+}
+
+// Plays on in a window, round after round, until `done` holds: each of its
+// buttons that shows is clicked in turn (done is asked before each click),
+// and when none shows a digit is typed into each box it offers. False when
+// the rounds ran out.
+bool playOn(ChildSession &session, const QString &window, const std::function<bool()> &done)
+{
+    for (int round = 0; round < kReachRounds; ++round) {
+        rb::Form *w = shownWindow(session, window);
+        if (!w)
+            return false;
+        if (done())
+            return true;
+        QStringList all;
+        for (QAbstractButton *bt : w->findChildren<QAbstractButton *>())
+            if (!bt->objectName().isEmpty() && !all.contains(bt->objectName()))
+                all << bt->objectName();
+        all.sort();
+        bool clicked = false;
+        for (const QString &button : std::as_const(all)) {
+            w = shownWindow(session, window);
+            auto *bt = w ? w->findChild<QAbstractButton *>(button) : nullptr;
+            if (!bt || !bt->isVisible() || !bt->isEnabled())
+                continue;
+            if (done())
+                return true;
+            session.step(clickOn(bt));
+            session.input().takeDialogs();
+            clicked = true;
+        }
+        if (clicked)
+            continue;
+        for (QLineEdit *other : w->findChildren<QLineEdit *>())
+            if (typable(other) && !other->objectName().isEmpty()) {
+                session.step(clickOn(other));
+                session.step(ChildEvent::type(QStringLiteral("1")));
+                session.input().takeDialogs();
+            }
+    }
+    return done();
+}
+
+// Leaves a window as the child does, by its STOP, playing on until STOP
+// shows (an exercise may offer it only between exercises); a window that
+// never offers it is hidden. Every window is hidden afterwards.
+void leaveWindow(ChildSession &session, const QString &window)
+{
+    rb::Form *w = session.program().existing(window);
+    if (!w || !w->isVisible())
+        return;
+    auto stop = [&] {
+        rb::Form *f = session.program().existing(window);
+        auto *bt = f ? f->findChild<QAbstractButton *>(QStringLiteral("cmdstop")) : nullptr;
+        return bt && bt->isVisible() && bt->isEnabled() ? bt : nullptr;
+    };
+    if (playOn(session, window, [&] { return stop() != nullptr; }))
+        session.step(clickOn(stop()));
+    session.input().takeDialogs();
+    // The board that STOP showed goes too: the next window is tried alone.
+    for (rb::Form *f : session.program().forms())
+        if (f->kind() == rb::Form::Kind::TopLevel && f->isVisible())
+            f->hideForm();
 }
 
 } // namespace
@@ -286,6 +357,10 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                     break;
             }
         }
+        // A box that opens up only now and then (a blank drawn at random).
+        playOn(session, b.window, [&] { return typable(boxOf(session, b)); });
+        w = shownWindow(session, b.window);
+        box = boxOf(session, b);
         if (!typable(box)) {
             fault(QStringLiteral("the box cannot be reached any more"));
             continue;
@@ -322,8 +397,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         }
         ++turn;
     }
-    if (rb::Form *w = session.program().existing(b.window))
-        w->hideForm();
+    leaveWindow(session, b.window);
     return faults;
 }
 

@@ -7,7 +7,11 @@
 // read-only. A box that only becomes usable after a button of its window
 // (START, NIEUW) is found by clicking the window's buttons once.
 //
-// tryAwkwardTexts() then types each text into the box as a child does
+// tryAwkwardTexts() reaches the box again the same way before each text; a
+// box that comes only now and then (a blank drawn at random) by playing on,
+// round after round: the window's buttons that show clicked in turn, or,
+// when none shows, a digit typed into each box it offers. It then types
+// each text into the box as a child does
 // (click in it, clear it, type) and triggers the window's check: Enter in
 // the box, then every visible enabled button of the window, one at a time,
 // showing the window again whenever a click hid it. After every step it
@@ -20,7 +24,8 @@
 //     shows a whole number within the 16-bit range (the empty-as-zero rule
 //     writes "0");
 //   - no text of the window shows a number outside the 16-bit range, an
-//     infinity or a "not a number" that the child did not type.
+//     infinity or a "not a number" that the child did not type (another
+//     box the child can type into shows the child's own typing).
 // A step that does not finish within a minute stops the process with the
 // window, box and text it was at.
 
