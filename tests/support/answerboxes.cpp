@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <chrono>
@@ -21,6 +22,10 @@ const QString kWarningTitle = QStringLiteral("Let eens op !!");
 const QString kWarningText = QStringLiteral("Je mag alleen cijfers invoegen");
 // More buttons than this in one window are clicked in turns, a share per text.
 constexpr int kButtonsPerText = 40;
+// Looks without a new member of a group before its search ends.
+constexpr int kStallChecks = 600;
+// More boxes than this in one group share the texts out, in turns.
+constexpr int kBoxesPerGroup = 12;
 // Rounds of play that may open up a box that comes only now and then (one
 // blank in three out of a hundred cells comes about every seventy rounds).
 constexpr int kReachRounds = 1500;
@@ -152,6 +157,14 @@ QStringList outOfRange(QWidget *window, const QString &typed, const QString &ans
             scan(button->text(), button->objectName());
     }
     return found;
+}
+
+// The group of a member of an indexed group ("txtcijfer" of "txtcijfer(7)"),
+// empty for a control of its own.
+QString groupOf(const QString &objectName)
+{
+    const int open = objectName.indexOf(QLatin1Char('('));
+    return open > 0 && objectName.endsWith(QLatin1Char(')')) ? objectName.left(open) : QString();
 }
 
 // Plays on in a window, round after round, until `done` holds: each of its
@@ -292,6 +305,28 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session)
             session.input().takeDialogs();
             collect();
         }
+        // The other members of a group of boxes that showed (blanks drawn
+        // at random among many cells): played on until each has shown.
+        QStringList members;
+        if (rb::Form *w = session.program().existing(name))
+            for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+                const QString group = groupOf(box->objectName());
+                if (!group.isEmpty() && !found.contains(box->objectName()) && !members.contains(box->objectName())
+                    && std::any_of(found.cbegin(), found.cend(), [&](const QString &f) { return groupOf(f) == group; }))
+                    members << box->objectName();
+            }
+        // A member that never shows (a last cell that is never blank) ends
+        // the play once nothing new has come for a while.
+        int stalled = 0;
+        qsizetype seen = found.size();
+        if (!members.isEmpty())
+            playOn(session, name, [&] {
+                collect();
+                stalled = found.size() == seen ? stalled + 1 : 0;
+                seen = found.size();
+                return stalled > kStallChecks
+                    || std::all_of(members.cbegin(), members.cend(), [&](const QString &m) { return found.contains(m); });
+            });
         found.sort();
         for (const QString &box : std::as_const(found))
             boxes.append({name, box});
@@ -299,6 +334,28 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session)
             w->hideForm();
     }
     return boxes;
+}
+
+QStringList textsFor(const AnswerBox &b, const QList<AnswerBox> &boxes, const QStringList &texts)
+{
+    const QString group = groupOf(b.box);
+    if (group.isEmpty())
+        return texts;
+    int size = 0, place = 0;
+    for (const AnswerBox &other : boxes)
+        if (other.window == b.window && groupOf(other.box) == group) {
+            if (other.box == b.box)
+                place = size;
+            ++size;
+        }
+    if (size <= kBoxesPerGroup)
+        return texts;
+    const int share = (size + kBoxesPerGroup - 1) / kBoxesPerGroup;
+    QStringList mine;
+    for (int t = 0; t < texts.size(); ++t)
+        if ((t + place) % share == 0)
+            mine << texts[t];
+    return mine;
 }
 
 QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QStringList &texts)

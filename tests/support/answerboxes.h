@@ -5,7 +5,8 @@
 // its registry, with the main window disabled as the boards leave it) and
 // collects the text boxes a child can type into: visible, enabled, not
 // read-only. A box that only becomes usable after a button of its window
-// (START, NIEUW) is found by clicking the window's buttons once.
+// (START, NIEUW) is found by clicking the window's buttons once; the other
+// members of a group of boxes of which one showed, by playing on (below).
 //
 // tryAwkwardTexts() reaches the box again the same way before each text; a
 // box that comes only now and then (a blank drawn at random) by playing on,
@@ -43,6 +44,11 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session);
 
 // The texts typed into every box ("" is the empty answer).
 const QStringList &badAnswers();
+
+// The share of `texts` that box b gets: all of them, except in a group of
+// more than twelve boxes (the cells of a hundred field), whose members take
+// the texts in turns, so that every box is typed into and every text tried.
+QStringList textsFor(const AnswerBox &b, const QList<AnswerBox> &boxes, const QStringList &texts);
 
 // What went wrong, one line per fault; empty when the box took every text.
 QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &box, const QStringList &texts);
