@@ -17,10 +17,9 @@ const QStringList &pendingWindows()
 {
     static const QStringList pending{
         // First board
-        "frmsleepdag",
-        "frmbrugplus", "frmbrugminx", "frmsleepmaand",
-        "frmvoorna", "frmbrugdraad2b",
-        "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
+        "frmbrugplus", "frmbrugminx",
+        "frmbrugdraad2b",
+        "frmbrugdraad2minb",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
         "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmSplash",

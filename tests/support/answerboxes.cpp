@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -23,6 +25,13 @@ const QString kWarningText = QStringLiteral("Je mag alleen cijfers invoegen");
 const QString kPlaceholder = QStringLiteral("?");
 // More buttons than this in one window are clicked in turns, a share per text.
 constexpr int kButtonsPerText = 40;
+// Looks without a new member of a group before its search ends.
+constexpr int kStallChecks = 600;
+// More boxes than this in one group share the texts out, in turns.
+constexpr int kBoxesPerGroup = 12;
+// Rounds of play that may open up a box that comes only now and then (one
+// blank in three out of a hundred cells comes about every seventy rounds).
+constexpr int kReachRounds = 1500;
 
 // Stops the process when a step takes too long, saying where it was.
 class Watchdog
@@ -139,6 +148,10 @@ QStringList outOfRange(QWidget *window, const QString &typed, const QString &ans
     for (QWidget *c : window->findChildren<QWidget *>()) {
         if (!c->isVisible() || c->objectName() == answerBox)
             continue;
+        // Another box the child can type into shows the child's own typing
+        // (a number typed there earlier); it is looked at as the answer box.
+        if (auto *edit = qobject_cast<QLineEdit *>(c); edit && typable(edit))
+            continue;
         if (auto *label = qobject_cast<rb::Label *>(c))
             scan(label->caption(), label->objectName());
         else if (auto *edit = qobject_cast<QLineEdit *>(c))
@@ -147,6 +160,77 @@ QStringList outOfRange(QWidget *window, const QString &typed, const QString &ans
             scan(button->text(), button->objectName());
     }
     return found;
+}
+
+// The group of a member of an indexed group ("txtcijfer" of "txtcijfer(7)"),
+// empty for a control of its own.
+QString groupOf(const QString &objectName)
+{
+    const int open = objectName.indexOf(QLatin1Char('('));
+    return open > 0 && objectName.endsWith(QLatin1Char(')')) ? objectName.left(open) : QString();
+}
+
+// Plays on in a window, round after round, until `done` holds: each of its
+// buttons that shows is clicked in turn (done is asked before each click),
+// and when none shows a digit is typed into each box it offers. False when
+// the rounds ran out.
+bool playOn(ChildSession &session, const QString &window, const std::function<bool()> &done)
+{
+    for (int round = 0; round < kReachRounds; ++round) {
+        rb::Form *w = shownWindow(session, window);
+        if (!w)
+            return false;
+        if (done())
+            return true;
+        QStringList all;
+        for (QAbstractButton *bt : w->findChildren<QAbstractButton *>())
+            if (!bt->objectName().isEmpty() && !all.contains(bt->objectName()))
+                all << bt->objectName();
+        all.sort();
+        bool clicked = false;
+        for (const QString &button : std::as_const(all)) {
+            w = shownWindow(session, window);
+            auto *bt = w ? w->findChild<QAbstractButton *>(button) : nullptr;
+            if (!bt || !bt->isVisible() || !bt->isEnabled())
+                continue;
+            if (done())
+                return true;
+            session.step(clickOn(bt));
+            session.input().takeDialogs();
+            clicked = true;
+        }
+        if (clicked)
+            continue;
+        for (QLineEdit *other : w->findChildren<QLineEdit *>())
+            if (typable(other) && !other->objectName().isEmpty()) {
+                session.step(clickOn(other));
+                session.step(ChildEvent::type(QStringLiteral("1")));
+                session.input().takeDialogs();
+            }
+    }
+    return done();
+}
+
+// Leaves a window as the child does, by its STOP, playing on until STOP
+// shows (an exercise may offer it only between exercises); a window that
+// never offers it is hidden. Every window is hidden afterwards.
+void leaveWindow(ChildSession &session, const QString &window)
+{
+    rb::Form *w = session.program().existing(window);
+    if (!w || !w->isVisible())
+        return;
+    auto stop = [&] {
+        rb::Form *f = session.program().existing(window);
+        auto *bt = f ? f->findChild<QAbstractButton *>(QStringLiteral("cmdstop")) : nullptr;
+        return bt && bt->isVisible() && bt->isEnabled() ? bt : nullptr;
+    };
+    if (playOn(session, window, [&] { return stop() != nullptr; }))
+        session.step(clickOn(stop()));
+    session.input().takeDialogs();
+    // The board that STOP showed goes too: the next window is tried alone.
+    for (rb::Form *f : session.program().forms())
+        if (f->kind() == rb::Form::Kind::TopLevel && f->isVisible())
+            f->hideForm();
 }
 
 } // namespace
@@ -333,6 +417,28 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *repo
             session.input().takeDialogs();
             collect();
         }
+        // The other members of a group of boxes that showed (blanks drawn
+        // at random among many cells): played on until each has shown.
+        QStringList members;
+        if (rb::Form *w = session.program().existing(name))
+            for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+                const QString group = groupOf(box->objectName());
+                if (!group.isEmpty() && !found.contains(box->objectName()) && !members.contains(box->objectName())
+                    && std::any_of(found.cbegin(), found.cend(), [&](const QString &f) { return groupOf(f) == group; }))
+                    members << box->objectName();
+            }
+        // A member that never shows (a last cell that is never blank) ends
+        // the play once nothing new has come for a while.
+        int stalled = 0;
+        qsizetype seen = found.size();
+        if (!members.isEmpty())
+            playOn(session, name, [&] {
+                collect();
+                stalled = found.size() == seen ? stalled + 1 : 0;
+                seen = found.size();
+                return stalled > kStallChecks
+                    || std::all_of(members.cbegin(), members.cend(), [&](const QString &m) { return found.contains(m); });
+            });
         found.sort();
         for (const QString &box : std::as_const(found))
             boxes.append({name, box});
@@ -348,6 +454,28 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *repo
             w->hideForm();
     }
     return boxes;
+}
+
+QStringList textsFor(const AnswerBox &b, const QList<AnswerBox> &boxes, const QStringList &texts)
+{
+    const QString group = groupOf(b.box);
+    if (group.isEmpty())
+        return texts;
+    int size = 0, place = 0;
+    for (const AnswerBox &other : boxes)
+        if (other.window == b.window && groupOf(other.box) == group) {
+            if (other.box == b.box)
+                place = size;
+            ++size;
+        }
+    if (size <= kBoxesPerGroup)
+        return texts;
+    const int share = (size + kBoxesPerGroup - 1) / kBoxesPerGroup;
+    QStringList mine;
+    for (int t = 0; t < texts.size(); ++t)
+        if ((t + place) % share == 0)
+            mine << texts[t];
+    return mine;
 }
 
 QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QStringList &texts)
@@ -427,6 +555,10 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                     break;
             }
         }
+        // A box that opens up only now and then (a blank drawn at random).
+        playOn(session, b.window, [&] { return typable(boxOf(session, b)); });
+        w = shownWindow(session, b.window);
+        box = boxOf(session, b);
         // And else a child's play in the window until the box is open again.
         for (int i = 0; w && !typable(box) && i < kExploreEvents; ++i) {
             session.step(child.next(session.input()));
@@ -472,8 +604,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         }
         ++turn;
     }
-    if (rb::Form *w = session.program().existing(b.window))
-        w->hideForm();
+    leaveWindow(session, b.window);
     return faults;
 }
 

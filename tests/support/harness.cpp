@@ -85,22 +85,22 @@ void sendMouse(QEvent::Type type, QWidget *w, QPoint at, Qt::MouseButton button,
 
 } // namespace
 
-void pressMouse(QWidget *w, QPoint at)
+void pressMouse(QWidget *w, QPoint at, Qt::MouseButton button)
 {
     QVERIFY2(w, "no control to press");
-    sendMouse(QEvent::MouseButtonPress, w, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonPress, w, at, button, button);
 }
 
-void moveHeld(QWidget *w, QPoint at)
+void moveHeld(QWidget *w, QPoint at, Qt::MouseButtons held)
 {
     QVERIFY2(w, "no control to move over");
-    sendMouse(QEvent::MouseMove, w, at, Qt::NoButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseMove, w, at, Qt::NoButton, held);
 }
 
-void releaseMouse(QWidget *w, QPoint at)
+void releaseMouse(QWidget *w, QPoint at, Qt::MouseButton button)
 {
     QVERIFY2(w, "no control to release over");
-    sendMouse(QEvent::MouseButtonRelease, w, at, Qt::LeftButton, Qt::NoButton);
+    sendMouse(QEvent::MouseButtonRelease, w, at, button, Qt::NoButton);
 }
 
 QWidget *hitAt(QWidget *w)

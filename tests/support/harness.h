@@ -61,9 +61,10 @@ void hover(QWidget *w, QPoint at = QPoint(-1, -1));
 // control's window, which hands it on as it does a real mouse event: to
 // whatever the child would hit at that point, or, while the button is held,
 // to the control the button went down on.
-void pressMouse(QWidget *w, QPoint at = QPoint(-1, -1));
-void moveHeld(QWidget *w, QPoint at = QPoint(-1, -1));
-void releaseMouse(QWidget *w, QPoint at = QPoint(-1, -1));
+// Another button than the left one may be given.
+void pressMouse(QWidget *w, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
+void moveHeld(QWidget *w, QPoint at = QPoint(-1, -1), Qt::MouseButtons held = Qt::LeftButton);
+void releaseMouse(QWidget *w, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
 // The control a click in the middle of w meets: the upper visible control
 // at that point of w's window (shapes and lines let clicks through).
 QWidget *hitAt(QWidget *w);
