@@ -2,7 +2,8 @@
 // type into, found through the registry and the windows' own controls, gets
 // empty, signed, huge, exponent, decimal, blank, lettered and non-ASCII
 // answers, and every way the window has of checking them (Enter, then each
-// of its buttons). See support/answerboxes.h for what is expected.
+// of its buttons); the boxes of a large group (the cells of a hundred
+// field) share the texts out. See support/answerboxes.h for what is expected.
 
 #include "support/answerboxes.h"
 #include "support/harness.h"
@@ -33,12 +34,15 @@ private slots:
                   "a registered window has one.");
         QStringList faults;
         QSet<QString> windows;
+        int typings = 0;
         for (const AnswerBox &box : boxes) {
             windows.insert(box.window);
-            faults += tryAwkwardTexts(session, box, badAnswers());
+            const QStringList texts = textsFor(box, boxes, badAnswers());
+            typings += int(texts.size());
+            faults += tryAwkwardTexts(session, box, texts);
         }
-        qInfo("%d answer boxes in %d windows, %d texts each", int(boxes.size()), int(windows.size()),
-              int(badAnswers().size()));
+        qInfo("%d answer boxes in %d windows, %d texts typed (up to %d per box)", int(boxes.size()),
+              int(windows.size()), typings, int(badAnswers().size()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(unreached.isEmpty(),
                  qPrintable(QLatin1String("boxes the sweep never typed into (give their window opening steps in "

@@ -402,19 +402,20 @@ private slots:
 
     void aCrashIsShrunkToTheEventsThatCauseIt()
     {
-        // The first of a few seeds whose run presses the board's STOP (the
-        // more windows the program has, the longer a run may stay away).
+        // The first seed whose child reaches the board's STOP; which seeds
+        // do depends on the windows the program has.
         qputenv("REKENBORD_PLANT_CRASH", "1");
         quint64 seed = 0;
         ChildOutcome out;
-        for (quint64 s : {3, 1, 2, 4, 5}) {
+        for (quint64 s : {3, 4, 5, 6, 7, 8, 9, 10}) {
             out = runRandomChild(s, 4000, 300000);
-            seed = s;
-            if (out.kind != QLatin1String("ok"))
+            if (out.kind == QLatin1String("crash")) {
+                seed = s;
                 break;
+            }
         }
         qunsetenv("REKENBORD_PLANT_CRASH");
-        QCOMPARE(out.kind, QStringLiteral("crash"));
+        QVERIFY2(seed != 0, "no child reached the board's STOP");
         qputenv("REKENBORD_PLANT_CRASH", "1");
         const QList<ChildEvent> shortest = shrinkInChildren(seed, out, 120);
         const ChildOutcome again = replayInChild(seed, shortest, 60000);

@@ -17,13 +17,9 @@ const QStringList &pendingWindows()
 {
     static const QStringList pending{
         // First board
-        "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmsleepdag",
-        "frmplusgelijk", "frmmingelijk", "frmsleepmaand",
-        "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks",
-        "frmtijdsdag", "frmvoorna100",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
-        "frmdelen4", "frmmeermin", "frmSplash",
+        "frmdelen4", "frmSplash",
     };
     return pending;
 }

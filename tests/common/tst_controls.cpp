@@ -65,7 +65,7 @@ private slots:
     {
         QWidget window;
         window.resize(300, 300);
-        auto *box = new rb::MultiLineBox(&window);
+        auto *box = new rb::MultiLineTextBox(&window);
         box->setGeometry(10, 10, 129, 200);
         box->setTextAlignment(Qt::AlignHCenter);
         const QString text = QStringLiteral(" Start.\r\n\r\n Vul de oefeningen in  \r\nof stop. ");

@@ -67,6 +67,64 @@ struct Scene
     }
 };
 
+
+// A window whose button moves itself when dragged: a slot label under a
+// second button, a plain label, a shape and the bare window.
+struct MovingScene
+{
+    QWidget window;
+    rb::Button *name0, *name1;
+    rb::Label *slot, *info;
+    rb::Shape *frame;
+    rb::DragSession *drag;
+    QStringList log;
+
+    MovingScene()
+    {
+        window.resize(600, 400);
+        frame = new rb::Shape(&window);
+        frame->setGeometry(0, 0, 600, 100);
+        slot = new rb::Label(&window);
+        slot->setObjectName("slot");
+        slot->setGeometry(10, 10, 100, 50);
+        info = new rb::Label(&window);
+        info->setObjectName("info");
+        info->setGeometry(300, 300, 200, 40);
+        name1 = new rb::Button(&window);
+        name1->setObjectName("name1");
+        name1->setGeometry(10, 10, 100, 50); // covers the slot
+        name0 = new rb::Button(&window);
+        name0->setObjectName("name0");
+        name0->setGeometry(200, 200, 100, 50);
+        window.show();
+
+        drag = new rb::DragSession(&window);
+        for (rb::Button *b : {name0, name1}) {
+            drag->addSource(b, rb::DragSession::SourceKind::Move);
+            drag->onPress(b, [this](QWidget *source, Qt::MouseButton button, double x, double y) {
+                log << QStringLiteral("press %1 %2 at %3,%4")
+                           .arg(source->objectName(), button == Qt::LeftButton ? "left" : "right")
+                           .arg(x)
+                           .arg(y);
+            });
+        }
+        for (QWidget *t : {static_cast<QWidget *>(slot), static_cast<QWidget *>(&window)}) {
+            drag->onDragOver(t, [this, t](QWidget *source, State state, double x, double y) {
+                const char *st = state == State::Enter ? "enter" : state == State::Leave ? "leave" : "over";
+                log << QStringLiteral("%1 %2 %3 at %4,%5")
+                           .arg(st, t == &window ? QStringLiteral("window") : t->objectName(), source->objectName())
+                           .arg(x)
+                           .arg(y);
+            });
+        }
+    }
+    QStringList take()
+    {
+        QStringList l = log;
+        log.clear();
+        return l;
+    }
+};
 } // namespace
 
 class TestDrag : public QObject
@@ -243,6 +301,65 @@ private slots:
         hover(s.bar1); // the pointer moves with no button held
         QVERIFY(!s.drag->isDragging());
         QCOMPARE(s.take(), QStringList{"drop bar1 bar0 at 1485,210"});
+    }
+
+    // A control that moves itself: any button starts its drag, the control
+    // under the pointer (the dragged one left out) hears every move, the
+    // bare window and shapes count as the window, and nothing is dropped.
+    void aControlThatMovesItself_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("left button") << int(Qt::LeftButton);
+        QTest::newRow("right button") << int(Qt::RightButton);
+    }
+    void aControlThatMovesItself()
+    {
+        QFETCH(int, button);
+        const auto b = Qt::MouseButton(button);
+        MovingScene s;
+        pressMouse(s.name0, QPoint(10, 20), b);
+        QVERIFY(s.drag->isDragging());
+        QCOMPARE(s.drag->outline(), QRect());
+        QCOMPARE(s.take(), QStringList{QStringLiteral("press name0 %1 at 150,300").arg(b == Qt::LeftButton ? "left" : "right")});
+        moveHeld(s.name0, QPoint(12, 20), b); // over itself: the window below it
+        moveHeld(&s.window, QPoint(220, 222), b);
+        QCOMPARE(s.take(), (QStringList{"enter window name0 at 3180,3300", "over window name0 at 3300,3330"}));
+        QCOMPARE(s.drag->current(), &s.window);
+        moveHeld(s.frame, QPoint(400, 50), b); // a shape lets the pointer through
+        QCOMPARE(s.take(), QStringList{"over window name0 at 6000,750"});
+        moveHeld(s.info, QPoint(5, 5), b); // not told: nothing
+        QCOMPARE(s.take(), QStringList());
+        moveHeld(s.name1, QPoint(5, 5), b); // another name button lies over the slot
+        QCOMPARE(s.take(), QStringList());
+        s.name1->hide();
+        moveHeld(&s.window, QPoint(20, 20), b);
+        moveHeld(&s.window, QPoint(21, 20), b);
+        QCOMPARE(s.take(), (QStringList{"enter slot name0 at 150,150", "over slot name0 at 165,150"}));
+        moveHeld(&s.window, QPoint(700, 20), b); // off the window: nothing
+        QCOMPARE(s.take(), QStringList());
+        releaseMouse(s.slot, QPoint(5, 5), b);
+        QVERIFY(!s.drag->isDragging());
+        QCOMPARE(s.take(), QStringList());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QVERIFY(!s.name0->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(s.name0->geometry(), QRect(200, 200, 100, 50)); // the handlers move it, not the session
+    }
+
+    void aMovingDragEndsWithAnyButtonUp()
+    {
+        MovingScene s;
+        pressMouse(s.name0, QPoint(-1, -1), Qt::RightButton);
+        QVERIFY(s.drag->isDragging());
+        pressMouse(s.name1, QPoint(-1, -1), Qt::LeftButton); // a second button changes nothing
+        QCOMPARE(s.drag->source(), s.name0);
+        releaseMouse(&s.window, QPoint(300, 150), Qt::LeftButton);
+        QVERIFY(!s.drag->isDragging());
+        // A move with no button held ends a drag whose release was lost.
+        pressMouse(s.name0);
+        moveHeld(&s.window, QPoint(300, 150));
+        hover(&s.window, QPoint(310, 150));
+        QVERIFY(!s.drag->isDragging());
+        QCOMPARE(s.take().size(), 3); // two presses and one move
     }
 
     void stepsCanBeDrivenDirectly()

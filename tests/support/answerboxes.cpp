@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -18,8 +20,18 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("Let eens op !!");
 const QString kWarningText = QStringLiteral("Je mag alleen cijfers invoegen");
+// A window may put a question mark back into its boxes: the sign of a place
+// still to be filled in.
+const QString kPlaceholder = QStringLiteral("?");
 // More buttons than this in one window are clicked in turns, a share per text.
 constexpr int kButtonsPerText = 40;
+// Looks without a new member of a group before its search ends.
+constexpr int kStallChecks = 600;
+// More boxes than this in one group share the texts out, in turns.
+constexpr int kBoxesPerGroup = 12;
+// Rounds of play that may open up a box that comes only now and then (one
+// blank in three out of a hundred cells comes about every seventy rounds).
+constexpr int kReachRounds = 1500;
 
 // Stops the process when a step takes too long, saying where it was.
 class Watchdog
@@ -66,12 +78,16 @@ private:
     std::thread m_thread;
 };
 
-// A single-line box or a multi-line box.
+// A text box: a single-line box or a multi-line box.
+bool isTextBox(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const rb::MultiLineTextBox *>(w);
+}
 bool readOnly(const QWidget *box)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(box))
         return line->isReadOnly();
-    if (auto *multi = qobject_cast<const rb::MultiLineBox *>(box))
+    if (auto *multi = qobject_cast<const rb::MultiLineTextBox *>(box))
         return multi->isReadOnly();
     return true;
 }
@@ -79,7 +95,7 @@ QString textOf(const QWidget *box)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(box))
         return line->text();
-    if (auto *multi = qobject_cast<const rb::MultiLineBox *>(box))
+    if (auto *multi = qobject_cast<const rb::MultiLineTextBox *>(box))
         return multi->text();
     return QString();
 }
@@ -90,7 +106,7 @@ QList<QWidget *> textBoxes(QWidget *window)
     QList<QWidget *> boxes;
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
         boxes << box;
-    for (rb::MultiLineBox *box : window->findChildren<rb::MultiLineBox *>())
+    for (rb::MultiLineTextBox *box : window->findChildren<rb::MultiLineTextBox *>())
         boxes << box;
     return boxes;
 }
@@ -114,7 +130,7 @@ QWidget *boxOf(ChildSession &session, const AnswerBox &b)
         return nullptr;
     if (QLineEdit *line = f->findChild<QLineEdit *>(b.box))
         return line;
-    return f->findChild<rb::MultiLineBox *>(b.box);
+    return f->findChild<rb::MultiLineTextBox *>(b.box);
 }
 
 QStringList buttonNames(QWidget *window)
@@ -144,20 +160,19 @@ bool isInt16(const QString &text)
 }
 
 // Numbers beyond 16 bits, infinities and "not a number" in what the window
-// shows, unless the child typed them: into this box now, or into one of the
-// window's other boxes before (`earlier`: what those boxes held when the
-// sweep of this box began). The answer box itself is looked at on its own.
-QStringList outOfRange(QWidget *window, const QString &typed, const QString &answerBox, const QString &earlier)
+// shows, unless the child typed them. The answer box itself is looked at
+// on its own.
+QStringList outOfRange(QWidget *window, const QString &typed, const QString &answerBox)
 {
     static const QRegularExpression token(
         QStringLiteral("[0-9]+(?:[.,][0-9]+)?e[+-]?[0-9]+|[0-9]+|\\b(?:nan|inf|infinity)\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
     QStringList found;
-    auto scan = [&](const QString &text, const QString &where, bool typedInto = false) {
+    auto scan = [&](const QString &text, const QString &where) {
         auto it = token.globalMatch(text);
         while (it.hasNext()) {
             const QString t = it.next().captured();
-            if (typed.contains(t, Qt::CaseInsensitive) || (typedInto && earlier.contains(t, Qt::CaseInsensitive)))
+            if (typed.contains(t, Qt::CaseInsensitive))
                 continue;
             bool whole = false;
             const int value = t.size() <= 5 ? t.toInt(&whole) : 0;
@@ -168,16 +183,89 @@ QStringList outOfRange(QWidget *window, const QString &typed, const QString &ans
     for (QWidget *c : window->findChildren<QWidget *>()) {
         if (!c->isVisible() || c->objectName() == answerBox)
             continue;
+        // Another box the child can type into shows the child's own typing
+        // (a number typed there earlier); it is looked at as the answer box.
+        if (isTextBox(c) && typable(c))
+            continue;
         if (auto *label = qobject_cast<rb::Label *>(c))
             scan(label->caption(), label->objectName());
-        else if (auto *edit = qobject_cast<QLineEdit *>(c))
-            scan(edit->text(), edit->objectName(), typable(edit));
-        else if (auto *multi = qobject_cast<rb::MultiLineBox *>(c))
-            scan(multi->text(), multi->objectName(), typable(multi));
+        else if (isTextBox(c))
+            scan(textOf(c), c->objectName());
         else if (auto *button = qobject_cast<QAbstractButton *>(c))
             scan(button->text(), button->objectName());
     }
     return found;
+}
+
+// The group of a member of an indexed group ("txtcijfer" of "txtcijfer(7)"),
+// empty for a control of its own.
+QString groupOf(const QString &objectName)
+{
+    const int open = objectName.indexOf(QLatin1Char('('));
+    return open > 0 && objectName.endsWith(QLatin1Char(')')) ? objectName.left(open) : QString();
+}
+
+// Plays on in a window, round after round, until `done` holds: each of its
+// buttons that shows is clicked in turn (done is asked before each click),
+// and when none shows a digit is typed into each box it offers. False when
+// the rounds ran out.
+bool playOn(ChildSession &session, const QString &window, const std::function<bool()> &done)
+{
+    for (int round = 0; round < kReachRounds; ++round) {
+        rb::Form *w = shownWindow(session, window);
+        if (!w)
+            return false;
+        if (done())
+            return true;
+        QStringList all;
+        for (QAbstractButton *bt : w->findChildren<QAbstractButton *>())
+            if (!bt->objectName().isEmpty() && !all.contains(bt->objectName()))
+                all << bt->objectName();
+        all.sort();
+        bool clicked = false;
+        for (const QString &button : std::as_const(all)) {
+            w = shownWindow(session, window);
+            auto *bt = w ? w->findChild<QAbstractButton *>(button) : nullptr;
+            if (!bt || !bt->isVisible() || !bt->isEnabled())
+                continue;
+            if (done())
+                return true;
+            session.step(clickOn(bt));
+            session.input().takeDialogs();
+            clicked = true;
+        }
+        if (clicked)
+            continue;
+        for (QLineEdit *other : w->findChildren<QLineEdit *>())
+            if (typable(other) && !other->objectName().isEmpty()) {
+                session.step(clickOn(other));
+                session.step(ChildEvent::type(QStringLiteral("1")));
+                session.input().takeDialogs();
+            }
+    }
+    return done();
+}
+
+// Leaves a window as the child does, by its STOP, playing on until STOP
+// shows (an exercise may offer it only between exercises); a window that
+// never offers it is hidden. Every window is hidden afterwards.
+void leaveWindow(ChildSession &session, const QString &window)
+{
+    rb::Form *w = session.program().existing(window);
+    if (!w || !w->isVisible())
+        return;
+    auto stop = [&] {
+        rb::Form *f = session.program().existing(window);
+        auto *bt = f ? f->findChild<QAbstractButton *>(QStringLiteral("cmdstop")) : nullptr;
+        return bt && bt->isVisible() && bt->isEnabled() ? bt : nullptr;
+    };
+    if (playOn(session, window, [&] { return stop() != nullptr; }))
+        session.step(clickOn(stop()));
+    session.input().takeDialogs();
+    // The board that STOP showed goes too: the next window is tried alone.
+    for (rb::Form *f : session.program().forms())
+        if (f->kind() == rb::Form::Kind::TopLevel && f->isVisible())
+            f->hideForm();
 }
 
 } // namespace
@@ -254,6 +342,10 @@ const QSet<QString> &displayBoxes()
         QStringLiteral("frm100veld/txtwaarde"), QStringLiteral("frm100veldtel/txtwaarde"),
         QStringLiteral("Frm100veldrijen/txtinvul(7)"), // hidden: the centre shows the number itself
         QStringLiteral("Frm100veldrijen/txt100rij(*)"), // the key, out of sight
+        QStringLiteral("frmmeermin/txtgetal1(*)"), // the given numbers
+        QStringLiteral("frmsplits/txtcijfersplits(*)"), // the split table
+        QStringLiteral("frmsplits/txtgetal1(*)"),       // the given parts of the practice rows
+        QStringLiteral("frmleesgetal/txtaantalT"),      // carries the asked number, never shown
         QStringLiteral("frmreeksbrugplus/txtgetal1(*)"), QStringLiteral("frmreeksbrugmin/txtgetal1(*)"),
     };
     return boxes;
@@ -361,6 +453,28 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *repo
             session.input().takeDialogs();
             collect();
         }
+        // The other members of a group of boxes that showed (blanks drawn
+        // at random among many cells): played on until each has shown.
+        QStringList members;
+        if (rb::Form *w = session.program().existing(name))
+            for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+                const QString group = groupOf(box->objectName());
+                if (!group.isEmpty() && !found.contains(box->objectName()) && !members.contains(box->objectName())
+                    && std::any_of(found.cbegin(), found.cend(), [&](const QString &f) { return groupOf(f) == group; }))
+                    members << box->objectName();
+            }
+        // A member that never shows (a last cell that is never blank) ends
+        // the play once nothing new has come for a while.
+        int stalled = 0;
+        qsizetype seen = found.size();
+        if (!members.isEmpty())
+            playOn(session, name, [&] {
+                collect();
+                stalled = found.size() == seen ? stalled + 1 : 0;
+                seen = found.size();
+                return stalled > kStallChecks
+                    || std::all_of(members.cbegin(), members.cend(), [&](const QString &m) { return found.contains(m); });
+            });
         found.sort();
         for (const QString &box : std::as_const(found))
             boxes.append({name, box});
@@ -378,6 +492,28 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *repo
     return boxes;
 }
 
+QStringList textsFor(const AnswerBox &b, const QList<AnswerBox> &boxes, const QStringList &texts)
+{
+    const QString group = groupOf(b.box);
+    if (group.isEmpty())
+        return texts;
+    int size = 0, place = 0;
+    for (const AnswerBox &other : boxes)
+        if (other.window == b.window && groupOf(other.box) == group) {
+            if (other.box == b.box)
+                place = size;
+            ++size;
+        }
+    if (size <= kBoxesPerGroup)
+        return texts;
+    const int share = (size + kBoxesPerGroup - 1) / kBoxesPerGroup;
+    QStringList mine;
+    for (int t = 0; t < texts.size(); ++t)
+        if ((t + place) % share == 0)
+            mine << texts[t];
+    return mine;
+}
+
 QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QStringList &texts)
 {
     Watchdog watchdog;
@@ -385,12 +521,6 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
     QSet<QString> seenBefore; // a wrong text that stays on the screen is told once
     int turn = 0;
     RandomChild child(qHash(b.window + b.box));
-    // What the window's other boxes hold already (typed by the child before).
-    QString earlier;
-    if (rb::Form *w = shownWindow(session, b.window))
-        for (QWidget *other : textBoxes(w))
-            if (other->objectName() != b.box && typable(other))
-                earlier += textOf(other) + QLatin1Char('\n');
     for (const QString &text : texts) {
         const QString where = QStringLiteral("%1 %2 \"%3\"").arg(b.window, b.box, text);
         auto fault = [&](const QString &what) { faults << QStringLiteral("%1: %2").arg(where, what); };
@@ -414,11 +544,15 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                 const QString shows = textOf(box);
                 if (warned && !shows.isEmpty())
                     fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, shows));
-                if (shows != typed && !shows.isEmpty() && !isInt16(shows))
+                // A box that the window also writes its own text into (the
+                // sign a series draws, the question mark of a place still to
+                // fill in) may show that text.
+                const bool programText = box->property("rbProgramText").toBool();
+                if (!programText && shows != typed && !shows.isEmpty() && shows != kPlaceholder && !isInt16(shows))
                     fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, shows));
             }
             if (rb::Form *w = session.program().existing(b.window))
-                for (const QString &seen : outOfRange(w, text, b.box, earlier))
+                for (const QString &seen : outOfRange(w, text, b.box))
                     if (!seenBefore.contains(seen)) {
                         seenBefore.insert(seen);
                         fault(QStringLiteral("%1: %2").arg(step, seen));
@@ -431,8 +565,10 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         rb::Form *w = shownWindow(session, b.window);
         QWidget *box = boxOf(session, b);
         // Back to a box that a later stage closed: the window's opening
-        // steps, and else its buttons one by one (STOP and a new START
-        // start over), each followed by the opening steps.
+        // steps, and else a few rounds over its buttons on view (STOP and a
+        // new START start over; a box may open only after START, a choice,
+        // an arrow and a count in turn), each click followed by the opening
+        // steps.
         auto reopen = [&] {
             if (open(session, b.window)) {
                 w = shownWindow(session, b.window);
@@ -441,7 +577,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         };
         if (w && !typable(box))
             reopen();
-        if (w && !typable(box)) {
+        for (int round = 0; round < 6 && w && !typable(box); ++round) {
             for (const QString &button : buttonNames(w)) {
                 if (auto *bt = w->findChild<QAbstractButton *>(button); bt && bt->isVisible() && bt->isEnabled()) {
                     session.step(clickOn(bt));
@@ -455,6 +591,10 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                     break;
             }
         }
+        // A box that opens up only now and then (a blank drawn at random).
+        playOn(session, b.window, [&] { return typable(boxOf(session, b)); });
+        w = shownWindow(session, b.window);
+        box = boxOf(session, b);
         // And else a child's play in the window until the box is open again.
         for (int i = 0; w && !typable(box) && i < kExploreEvents; ++i) {
             session.step(child.next(session.input()));
@@ -482,7 +622,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         if (!inspect(broken, QStringLiteral("typing")))
             continue;
         const Broken afterEnter = session.step(ChildEvent::press(Qt::Key_Return));
-        if (auto *multi = qobject_cast<rb::MultiLineBox *>(boxOf(session, b)))
+        if (auto *multi = qobject_cast<rb::MultiLineTextBox *>(boxOf(session, b)))
             typed = multi->text(); // there Enter starts a new line
         if (!inspect(afterEnter, QStringLiteral("Enter")))
             continue;
@@ -503,8 +643,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         }
         ++turn;
     }
-    if (rb::Form *w = session.program().existing(b.window))
-        w->hideForm();
+    leaveWindow(session, b.window);
     return faults;
 }
 

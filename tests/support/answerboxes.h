@@ -5,7 +5,8 @@
 // its registry, with the main window disabled as the boards leave it) and
 // collects the text boxes a child can type into, single-line and multi-line:
 // visible, enabled, not read-only. A box that only becomes usable after a button of its window
-// (START, NIEUW) is found by clicking the window's buttons once.
+// (START, NIEUW) is found by clicking the window's buttons once; the other
+// members of a group of boxes of which one showed, by playing on (below).
 //
 // A box that only a drag or a choice opens is reached through the window's
 // opening steps (openings() in answerboxes.cpp: a row per window, "click this
@@ -14,7 +15,11 @@
 // there as one the program only writes into; the sweep reports per window
 // what it typed into and what it could not reach.
 //
-// tryAwkwardTexts() then types each text into the box as a child does
+// tryAwkwardTexts() reaches the box again the same way before each text; a
+// box that comes only now and then (a blank drawn at random) by playing on,
+// round after round: the window's buttons that show clicked in turn, or,
+// when none shows, a digit typed into each box it offers. It then types
+// each text into the box as a child does
 // (click in it, clear it, type) and triggers the window's check: Enter in
 // the box, then every visible enabled button of the window, one at a time,
 // showing the window again whenever a click hid it. After every step it
@@ -23,11 +28,14 @@
 //   - the only message box is the digits-only warning ("Je mag alleen
 //     cijfers invoegen", title "Let eens op !!"), after which the box is
 //     empty;
-//   - the box keeps what was typed (a text comparison), is emptied, or
+//   - the box keeps what was typed (a text comparison), is emptied, shows
+//     the placeholder "?" of a place still to fill in, or
 //     shows a whole number within the 16-bit range (the empty-as-zero rule
-//     writes "0");
+//     writes "0"); a box whose window writes its own text into it (a drawn
+//     sign) and that carries the property rbProgramText may show that text;
 //   - no text of the window shows a number outside the 16-bit range, an
-//     infinity or a "not a number" that the child did not type.
+//     infinity or a "not a number" that the child did not type (another
+//     box the child can type into shows the child's own typing).
 // A step that does not finish within a minute stops the process with the
 // window, box and text it was at.
 
@@ -54,6 +62,11 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *repo
 
 // The texts typed into every box ("" is the empty answer).
 const QStringList &badAnswers();
+
+// The share of `texts` that box b gets: all of them, except in a group of
+// more than twelve boxes (the cells of a hundred field), whose members take
+// the texts in turns, so that every box is typed into and every text tried.
+QStringList textsFor(const AnswerBox &b, const QList<AnswerBox> &boxes, const QStringList &texts);
 
 // What went wrong, one line per fault; empty when the box took every text.
 QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &box, const QStringList &texts);

@@ -51,9 +51,9 @@ ChildEvent ChildEvent::move(const QString &window, QPoint at)
     return e;
 }
 
-ChildEvent ChildEvent::drag(const QString &window, QPoint from, QPoint to, int moves)
+ChildEvent ChildEvent::drag(const QString &window, QPoint from, QPoint to, int moves, Qt::MouseButton button)
 {
-    ChildEvent e = click(window, from);
+    ChildEvent e = click(window, from, button);
     e.kind = Kind::Drag;
     e.to = to;
     e.count = qMax(1, moves);
@@ -183,6 +183,8 @@ QString ChildEvent::toLine() const
     case Kind::Drag:
         f << enc(window) << QString::number(at.x()) << QString::number(at.y()) << QString::number(to.x())
           << QString::number(to.y()) << QString::number(count);
+        if (button != Qt::LeftButton)
+            f << QString::number(int(button));
         break;
     case Kind::Key:
         f << QString::number(key) << QString::number(int(modifiers)) << QString::number(repeats);
@@ -217,8 +219,9 @@ std::optional<ChildEvent> ChildEvent::fromLine(const QString &line)
         e.kind = k == QLatin1String("click") ? Kind::Click
                : k == QLatin1String("dclick") ? Kind::DoubleClick
                                               : Kind::Move;
-    } else if (k == QLatin1String("drag") && f.size() == 7) {
-        e = drag(dec(f[1]), QPoint(num(2), num(3)), QPoint(num(4), num(5)), num(6));
+    } else if (k == QLatin1String("drag") && (f.size() == 7 || f.size() == 8)) {
+        e = drag(dec(f[1]), QPoint(num(2), num(3)), QPoint(num(4), num(5)), num(6),
+                 f.size() == 8 ? Qt::MouseButton(num(7)) : Qt::LeftButton);
     } else if (k == QLatin1String("key") && f.size() == 4) {
         e = press(num(1), Qt::KeyboardModifiers(num(2)), num(3));
     } else if (k == QLatin1String("type") && f.size() == 2) {
@@ -248,7 +251,11 @@ QString ChildEvent::toCpp() const
     case Kind::Move:
         return QStringLiteral("ChildEvent::move(%1, %2)").arg(w, point(at));
     case Kind::Drag:
-        return QStringLiteral("ChildEvent::drag(%1, %2, %3, %4)").arg(w, point(at), point(to)).arg(count);
+        return button == Qt::LeftButton
+                   ? QStringLiteral("ChildEvent::drag(%1, %2, %3, %4)").arg(w, point(at), point(to)).arg(count)
+                   : QStringLiteral("ChildEvent::drag(%1, %2, %3, %4, Qt::RightButton)")
+                         .arg(w, point(at), point(to))
+                         .arg(count);
     case Kind::Key:
         if (repeats == 0 && modifiers == Qt::NoModifier)
             return QStringLiteral("ChildEvent::press(%1)").arg(keyName(key));
@@ -657,9 +664,10 @@ std::vector<ChildInput::Step> ChildInput::pointerSteps(const ChildEvent &e)
         const int moves = qMax(1, e.count);
         const QPoint from = e.at;
         const QPoint to = e.to;
+        const Qt::MouseButton b = e.button;
         steps.push_back([=] {
             locate(from);
-            press(Qt::LeftButton);
+            press(b);
         });
         for (int i = 1; i <= moves; ++i) {
             steps.push_back([=] {
@@ -672,7 +680,7 @@ std::vector<ChildInput::Step> ChildInput::pointerSteps(const ChildEvent &e)
                 mouse(grab->window, localOf(global), QEvent::MouseMove, Qt::NoButton);
             });
         }
-        steps.push_back([=] { release(Qt::LeftButton, grab->global + (to - from)); });
+        steps.push_back([=] { release(b, grab->global + (to - from)); });
         m_time += 1000;
         break;
     }

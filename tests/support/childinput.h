@@ -58,7 +58,9 @@ struct ChildEvent
     static ChildEvent click(const QString &window, QPoint at, Qt::MouseButton button = Qt::LeftButton);
     static ChildEvent doubleClick(const QString &window, QPoint at);
     static ChildEvent move(const QString &window, QPoint at);
-    static ChildEvent drag(const QString &window, QPoint from, QPoint to, int moves = 4);
+    // A drag is made with the left button unless another is given.
+    static ChildEvent drag(const QString &window, QPoint from, QPoint to, int moves = 4,
+                           Qt::MouseButton button = Qt::LeftButton);
     static ChildEvent press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int repeats = 0);
     static ChildEvent type(const QString &text);
     static ChildEvent tick(const QString &window, const QString &timer, int count = 1);

@@ -85,22 +85,39 @@ void sendMouse(QEvent::Type type, QWidget *w, QPoint at, Qt::MouseButton button,
 
 } // namespace
 
-void pressMouse(QWidget *w, QPoint at)
+void pressMouse(QWidget *w, QPoint at, Qt::MouseButton button)
 {
     QVERIFY2(w, "no control to press");
-    sendMouse(QEvent::MouseButtonPress, w, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonPress, w, at, button, button);
 }
 
-void moveHeld(QWidget *w, QPoint at)
+void moveHeld(QWidget *w, QPoint at, Qt::MouseButtons held)
 {
     QVERIFY2(w, "no control to move over");
-    sendMouse(QEvent::MouseMove, w, at, Qt::NoButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseMove, w, at, Qt::NoButton, held);
 }
 
-void releaseMouse(QWidget *w, QPoint at)
+void releaseMouse(QWidget *w, QPoint at, Qt::MouseButton button)
 {
     QVERIFY2(w, "no control to release over");
-    sendMouse(QEvent::MouseButtonRelease, w, at, Qt::LeftButton, Qt::NoButton);
+    sendMouse(QEvent::MouseButtonRelease, w, at, button, Qt::NoButton);
+}
+
+QWidget *hitAt(QWidget *w)
+{
+    if (!w)
+        return nullptr;
+    QWidget *window = w->window();
+    return window->childAt(w->mapTo(window, w->rect().center()));
+}
+
+bool inFront(const QWidget *a, const QWidget *b)
+{
+    if (!a || !b || !a->parentWidget() || a->parentWidget() != b->parentWidget())
+        return false;
+    // A container's children are kept back to front.
+    const QObjectList &c = a->parentWidget()->children();
+    return c.indexOf(a) > c.indexOf(b);
 }
 
 void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }

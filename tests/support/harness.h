@@ -61,9 +61,16 @@ void hover(QWidget *w, QPoint at = QPoint(-1, -1));
 // control's window, which hands it on as it does a real mouse event: to
 // whatever the child would hit at that point, or, while the button is held,
 // to the control the button went down on.
-void pressMouse(QWidget *w, QPoint at = QPoint(-1, -1));
-void moveHeld(QWidget *w, QPoint at = QPoint(-1, -1));
-void releaseMouse(QWidget *w, QPoint at = QPoint(-1, -1));
+// Another button than the left one may be given.
+void pressMouse(QWidget *w, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
+void moveHeld(QWidget *w, QPoint at = QPoint(-1, -1), Qt::MouseButtons held = Qt::LeftButton);
+void releaseMouse(QWidget *w, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton);
+// The control a click in the middle of w meets: the upper visible control
+// at that point of w's window (shapes and lines let clicks through).
+QWidget *hitAt(QWidget *w);
+// Whether a lies in front of b, two controls of one container (also where
+// neither takes clicks: lines, shapes, hidden controls).
+bool inFront(const QWidget *a, const QWidget *b);
 // Types text into a control that has the keyboard focus or into w.
 void type(QWidget *w, const QString &text);
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);

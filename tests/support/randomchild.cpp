@@ -521,8 +521,14 @@ ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
         return ChildEvent::click(name, anyPoint(window));
     case Move:
         return ChildEvent::move(name, uniform() < 0.7 ? pointOnControl(window, false) : anyPoint(window));
-    case Drag:
-        return ChildEvent::drag(name, pointOnControl(window, true), anyPoint(window), range(2, 8));
+    case Drag: {
+        // One drag in seven, those of eight moves, is made with the right
+        // button; no further draw, so a seed's events stay as they were.
+        ChildEvent e = ChildEvent::drag(name, pointOnControl(window, true), anyPoint(window), range(2, 8));
+        if (e.count == 8)
+            e.button = Qt::RightButton;
+        return e;
+    }
     case Type:
         return ChildEvent::type(text());
     case Key:

@@ -24,6 +24,10 @@ const SceneInfo kScenes[] = {
     {"chipper", sceneChipper},
     {"apples", sceneApples},
     {"bridgesign", sceneBridgeSign},
+    {"calendar", sceneCalendar},
+    {"eye", sceneEye},
+    {"numberpicture", sceneNumberPicture},
+    {"ornament", sceneOrnament},
     {"hummingbird", sceneHummingbird},
 };
 

@@ -26,6 +26,10 @@ QImage sceneTrafficLight(QSize size, const Args &args);
 QImage sceneChipper(QSize size, const Args &args);
 QImage sceneApples(QSize size, const Args &args);
 QImage sceneBridgeSign(QSize size, const Args &args);
+QImage sceneCalendar(QSize size, const Args &args);
+QImage sceneEye(QSize size, const Args &args);
+QImage sceneNumberPicture(QSize size, const Args &args);
+QImage sceneOrnament(QSize size, const Args &args);
 QImage sceneHummingbird(QSize size, const Args &args);
 
 // Helpers for scenes.

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextLayout>
 
 namespace rb {
@@ -514,65 +513,61 @@ void TextBox::mouseMoveEvent(QMouseEvent *event)
     emit mouseMoved(event->buttons(), event->modifiers(), toTw(p.x()), toTw(p.y()));
 }
 
-// ---------------------------------------------------------------- MultiLineBox
+// ---------------------------------------------------------------- MultiLineTextBox
 
-MultiLineBox::MultiLineBox(QWidget *parent) : QTextEdit(parent)
+MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QTextEdit(parent)
 {
     setProperty("rbWindowed", true);
-    setMouseTracking(true);
-    viewport()->setMouseTracking(true);
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTabChangesFocus(true);
     setBackColor(palette().color(QPalette::Active, QPalette::Base));
     setForeColor(palette().color(QPalette::Active, QPalette::Text));
-    connect(this, &QTextEdit::textChanged, this, [this] {
-        if (m_setting)
-            return;
-        QString t = toPlainText();
-        t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        m_text = t;
+    // Every new line the child starts keeps the box's alignment.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (alignment() != m_align)
+            setAlignment(m_align);
     });
 }
 
-void MultiLineBox::setText(const QString &text)
+void MultiLineTextBox::setText(const QString &text)
 {
-    m_setting = true;
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(shown);
-    applyAlignment();
-    m_text = text;
-    m_setting = false;
+    m_set = text;
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(plain);
+    alignAll();
+    m_shown = toPlainText();
 }
 
-void MultiLineBox::setTextAlignment(Qt::Alignment horizontal)
+QString MultiLineTextBox::text() const
+{
+    const QString now = toPlainText();
+    if (now == m_shown)
+        return m_set;
+    QString crlf = now;
+    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return crlf;
+}
+
+void MultiLineTextBox::setTextAlignment(Qt::Alignment horizontal)
 {
     m_align = horizontal;
-    m_setting = true;
-    applyAlignment();
-    m_setting = false;
+    alignAll();
 }
 
-void MultiLineBox::applyAlignment()
+void MultiLineTextBox::alignAll()
 {
-    QTextOption option = document()->defaultTextOption();
-    option.setAlignment(m_align);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document()->setDefaultTextOption(option);
-    // Text already in the box takes the alignment too.
-    QTextCursor c(document());
-    c.select(QTextCursor::Document);
-    QTextBlockFormat f;
-    f.setAlignment(m_align);
-    c.mergeBlockFormat(f);
+    const QSignalBlocker block(this);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(m_align);
+    cursor.mergeBlockFormat(format);
 }
 
-void MultiLineBox::setBackColor(const QColor &c)
+void MultiLineTextBox::setBackColor(const QColor &c)
 {
     QPalette pal = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -580,9 +575,9 @@ void MultiLineBox::setBackColor(const QColor &c)
     setPalette(pal);
 }
 
-QColor MultiLineBox::backColor() const { return palette().color(QPalette::Active, QPalette::Base); }
+QColor MultiLineTextBox::backColor() const { return palette().color(QPalette::Active, QPalette::Base); }
 
-void MultiLineBox::setForeColor(const QColor &c)
+void MultiLineTextBox::setForeColor(const QColor &c)
 {
     QPalette pal = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -590,21 +585,13 @@ void MultiLineBox::setForeColor(const QColor &c)
     setPalette(pal);
 }
 
-QColor MultiLineBox::foreColor() const { return palette().color(QPalette::Active, QPalette::Text); }
+QColor MultiLineTextBox::foreColor() const { return palette().color(QPalette::Active, QPalette::Text); }
 
-void MultiLineBox::mouseReleaseEvent(QMouseEvent *event)
+void MultiLineTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QTextEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && viewport()->rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-}
-
-void MultiLineBox::mouseMoveEvent(QMouseEvent *event)
-{
-    QTextEdit::mouseMoveEvent(event);
-    event->accept();
-    const QPointF p = viewport()->mapTo(this, event->position());
-    emit mouseMoved(event->buttons(), event->modifiers(), toTw(p.x()), toTw(p.y()));
 }
 
 // ---------------------------------------------------------------- Shape

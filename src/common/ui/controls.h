@@ -18,8 +18,8 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPixmap>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace rb {
@@ -218,21 +218,20 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 };
 
-// A multi-line text box: editable, its lines centred (or as aligned) and
-// wrapped at word boundaries within the width, without scroll bars. text()
-// returns the text exactly as the program set it (CR LF line breaks, blanks
-// kept); after the child edits it, its lines joined by CR LF. Like TextBox it
-// reports clicks and mouse moves and keeps its colours when disabled.
-class MultiLineBox : public QTextEdit
+// A multi-line text box: lines wrap at word boundaries and are aligned as
+// set (left, centred or right). text() gives back exactly what the program
+// set, CR LF line breaks included, until the child edits it; after an edit
+// it gives the child's text with CR LF line breaks. clicked() reports a
+// click in it; textChanged() reports every change.
+class MultiLineTextBox : public QTextEdit
 {
     Q_OBJECT
 public:
-    explicit MultiLineBox(QWidget *parent = nullptr);
+    explicit MultiLineTextBox(QWidget *parent = nullptr);
     int index() const { return controlIndex(this); }
-
     void setText(const QString &text);
-    QString text() const { return m_text; }
-    // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter.
+    QString text() const;
+    // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter, for every line.
     void setTextAlignment(Qt::Alignment horizontal);
     Qt::Alignment textAlignment() const { return m_align; }
     void setBackColor(const QColor &c);
@@ -242,17 +241,15 @@ public:
 
 signals:
     void clicked();
-    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void applyAlignment();
-    QString m_text;
+    void alignAll();
+    QString m_set;   // the text as the program set it
+    QString m_shown; // the same text as the editor holds it
     Qt::Alignment m_align = Qt::AlignLeft;
-    bool m_setting = false;
 };
 
 // A filled shape. It lies behind the controls it holds and takes no mouse

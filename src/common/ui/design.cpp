@@ -81,9 +81,9 @@ TextBox *designBox(QWidget *container, const DesignName &name, const Tw &at, con
     return styleBox(place<TextBox>(container, name, at), look);
 }
 
-MultiLineBox *designMultiLineBox(QWidget *container, const DesignName &name, const Tw &at, const BoxLook &look)
+MultiLineTextBox *designMultiLineBox(QWidget *container, const DesignName &name, const Tw &at, const BoxLook &look)
 {
-    MultiLineBox *m = place<MultiLineBox>(container, name, at);
+    MultiLineTextBox *m = place<MultiLineTextBox>(container, name, at);
     m->setBackColor(look.back);
     m->setForeColor(look.fore);
     if (look.font)
@@ -96,6 +96,25 @@ MultiLineBox *designMultiLineBox(QWidget *container, const DesignName &name, con
 Button *designButton(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look)
 {
     return styleButton(place<Button>(container, name, at), look);
+}
+
+OptionButton *designOption(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look)
+{
+    OptionButton *b = place<OptionButton>(container, name, at);
+    styleButton(b, look);
+    b->setGraphical(true);
+    return b;
+}
+
+Line *designLine(QWidget *container, const DesignName &name, double x1, double y1, double x2, double y2,
+                 const LineLook &look)
+{
+    auto *l = new Line(container);
+    nameControl(l, name.name, name.index);
+    l->setColor(look.color);
+    l->setWidth(look.width);
+    l->setPoints(x1, y1, x2, y2);
+    return l;
 }
 
 Picture *designPicture(QWidget *container, const DesignName &name, const Tw &at, const QString &path,

@@ -60,6 +60,17 @@ void DragSession::addSource(QWidget *control)
     control->installEventFilter(this);
 }
 
+void DragSession::addSource(QWidget *control, SourceKind kind)
+{
+    addSource(control);
+    if (control && kind == SourceKind::Move && !m_movingSources.contains(control))
+        m_movingSources.append(control);
+}
+
+bool DragSession::movesItself(QWidget *source) const { return source && m_movingSources.contains(source); }
+
+void DragSession::onPress(QWidget *source, PressHandler handler) { m_press[source] = std::move(handler); }
+
 void DragSession::onDragOver(QWidget *target, OverHandler handler) { m_over[target] = std::move(handler); }
 
 void DragSession::onDragDrop(QWidget *target, DropHandler handler) { m_drop[target] = std::move(handler); }
@@ -72,11 +83,37 @@ QWidget *DragSession::controlAt(QPoint at) const
     return w == m_window ? nullptr : w;
 }
 
-QRect DragSession::outline() const { return m_dragging ? m_outline->geometry() : QRect(); }
+QRect DragSession::outline() const { return m_dragging && !m_moving ? m_outline->geometry() : QRect(); }
 
-bool DragSession::press(QWidget *source, QPoint at)
+bool DragSession::press(QWidget *source, QPoint at) { return press(source, at, Qt::LeftButton); }
+
+bool DragSession::press(QWidget *source, QPoint at, Qt::MouseButton button)
 {
     if (m_dragging || !source || !m_sources.contains(source) || !source->isVisible() || !source->isEnabled())
+        return false;
+    if (movesItself(source)) {
+        const auto it = m_press.find(source);
+        if (it != m_press.end()) {
+            const QPoint local = source->mapFrom(m_window, at);
+            const PressHandler handler = it->second;
+            handler(source, button, px2tw(local.x()), px2tw(local.y()));
+        }
+        if (m_dragging || !source->isVisible() || !source->isEnabled())
+            return false;
+        m_dragging = true;
+        m_moving = true;
+        m_source = source;
+        m_grab = at - source->mapTo(m_window, QPoint(0, 0));
+        // The dragged control is left out when the control under the pointer
+        // is looked for.
+        m_sourceWasTransparent = source->testAttribute(Qt::WA_TransparentForMouseEvents);
+        source->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        qApp->installEventFilter(this);
+        m_window->grabMouse();
+        m_current = nullptr;
+        return true;
+    }
+    if (button != Qt::LeftButton)
         return false;
     m_dragging = true;
     m_source = source;
@@ -98,6 +135,15 @@ void DragSession::moveTo(QPoint at)
 {
     if (!m_dragging)
         return;
+    if (m_moving) {
+        QWidget *under = controlAt(at);
+        if (!under && m_window && m_window->isVisible() && m_window->rect().contains(at))
+            under = m_window; // the bare window (or a shape on it)
+        const State state = under == m_current ? State::Over : State::Enter;
+        m_current = under;
+        tellOver(under, state, at);
+        return;
+    }
     m_outline->move(at - m_grab);
     m_outline->raise();
     QWidget *under = controlAt(at);
@@ -117,6 +163,10 @@ void DragSession::release(QPoint at)
     if (!m_dragging)
         return;
     QPointer<QWidget> dragged = m_source;
+    if (m_moving) { // nothing is dropped
+        finish();
+        return;
+    }
     QWidget *under = controlAt(at);
     finish();
     if (!under || !dragged)
@@ -133,6 +183,10 @@ void DragSession::cancel()
 {
     if (!m_dragging)
         return;
+    if (m_moving) {
+        finish();
+        return;
+    }
     QPointer<QWidget> previous = m_current;
     const QPoint at = m_outline->pos() + m_grab;
     finish();
@@ -141,6 +195,9 @@ void DragSession::cancel()
 
 void DragSession::finish()
 {
+    if (m_moving && m_source)
+        m_source->setAttribute(Qt::WA_TransparentForMouseEvents, m_sourceWasTransparent);
+    m_moving = false;
     m_dragging = false;
     m_outline->hide();
     qApp->removeEventFilter(this);
@@ -156,7 +213,7 @@ void DragSession::tellOver(QWidget *target, State state, QPoint at)
     const auto it = m_over.find(target);
     if (it == m_over.end())
         return;
-    const QPoint local = target->mapFrom(m_window, at);
+    const QPoint local = target == m_window ? at : target->mapFrom(m_window, at);
     const OverHandler handler = it->second;
     handler(m_source, state, px2tw(local.x()), px2tw(local.y()));
 }
@@ -175,9 +232,10 @@ bool DragSession::eventFilter(QObject *watched, QEvent *event)
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && m_window
             && m_sources.contains(qobject_cast<QWidget *>(watched))) {
             auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() != Qt::LeftButton)
+            auto *source = static_cast<QWidget *>(watched);
+            if (me->button() != Qt::LeftButton && !movesItself(source))
                 return false;
-            press(static_cast<QWidget *>(watched), toWindow(me->globalPosition()));
+            press(source, toWindow(me->globalPosition()), me->button());
             return true;
         }
         return false;
@@ -190,7 +248,7 @@ bool DragSession::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove: {
         auto *me = static_cast<QMouseEvent *>(event);
         const QPoint at = toWindow(me->globalPosition());
-        if (!(me->buttons() & Qt::LeftButton))
+        if (m_moving ? me->buttons() == Qt::NoButton : !(me->buttons() & Qt::LeftButton))
             release(at); // the release was lost: the button is up
         else
             moveTo(at);
@@ -198,7 +256,7 @@ bool DragSession::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonRelease: {
         auto *me = static_cast<QMouseEvent *>(event);
-        if (me->button() == Qt::LeftButton)
+        if (m_moving || me->button() == Qt::LeftButton)
             release(toWindow(me->globalPosition()));
         return true;
     }

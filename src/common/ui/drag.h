@@ -29,6 +29,21 @@
 // the dragged control, the one under the pointer, the window itself (a
 // hidden window takes no drop).
 //
+// A source may instead be a control that moves itself (SourceKind::Move):
+//
+//   press    Any mouse button going down on it starts its drag; the window
+//            first hears of the press (onPress) with the button and the point
+//            within the control. No outline appears.
+//   move     On every move the control under the pointer is found, leaving
+//            out the dragged control itself, and told Enter (when it is a
+//            new one) or Over; the bare window (or a shape, which lets the
+//            pointer through) is told as a target of its own: register it
+//            with onDragOver(window, ...), x and y then being the pointer in
+//            the window. Nothing is told Leave: whatever the handlers do, the
+//            control under the pointer has the last word. Over any control
+//            that is not registered nothing happens.
+//   release  Any mouse button coming up ends the drag. Nothing is dropped.
+//
 // The mouse drives the steps through the window's events. Tests may drive
 // them directly with press(), moveTo() and release(), in window pixels.
 
@@ -55,6 +70,13 @@ public:
     // source: the control that was dragged; x, y: the pointer in twips within
     // the control that takes the drop.
     using DropHandler = std::function<void(QWidget *source, double x, double y)>;
+    // source: the control pressed; button: the mouse button; x, y: the
+    // pointer in twips within the control.
+    using PressHandler = std::function<void(QWidget *source, Qt::MouseButton button, double x, double y)>;
+
+    // How a source is dragged: as an outline that follows the pointer, or
+    // by moving the control itself (see above).
+    enum class SourceKind { Outline, Move };
 
     // A session for the controls of `window` (it becomes the session's parent).
     explicit DragSession(QWidget *window);
@@ -62,6 +84,11 @@ public:
 
     // Pressing the left button on `control` starts a drag of it.
     void addSource(QWidget *control);
+    // A source of the given kind.
+    void addSource(QWidget *control, SourceKind kind);
+    // Tells the window of a press on a source that moves itself, before its
+    // drag starts.
+    void onPress(QWidget *source, PressHandler handler);
     // Tells `target` about drags that move over it.
     void onDragOver(QWidget *target, OverHandler handler);
     // Tells `target` about drops on it.
@@ -71,6 +98,9 @@ public:
     // press() starts a drag of `source` held at `at`; false when `source` is
     // not a source of this session, is hidden or disabled, or a drag runs.
     bool press(QWidget *source, QPoint at);
+    // The same with a given mouse button; only a source that moves itself
+    // starts a drag with another button than the left one.
+    bool press(QWidget *source, QPoint at, Qt::MouseButton button);
     void moveTo(QPoint at);
     void release(QPoint at);
     // Ends a drag without a drop (the control under the pointer hears Leave).
@@ -80,9 +110,11 @@ public:
     // The control being dragged (null when no drag runs).
     QWidget *source() const { return m_dragging ? m_source.data() : nullptr; }
     // The control under the pointer during a drag (null over the bare window
-    // and when no drag runs).
+    // and when no drag runs; the window itself over the bare window while a
+    // source that moves itself is dragged).
     QWidget *current() const { return m_dragging ? m_current.data() : nullptr; }
-    // The outline on the screen, in window pixels (empty when no drag runs).
+    // The outline on the screen, in window pixels (empty when no drag runs
+    // and while a control that moves itself is dragged).
     QRect outline() const;
 
     // The control under a point of the window (see above); null for the bare
@@ -94,11 +126,14 @@ protected:
 
 private:
     void tellOver(QWidget *target, State state, QPoint at);
+    bool movesItself(QWidget *source) const;
     void finish();
     QPoint toWindow(const QPointF &globalPos) const;
 
     QPointer<QWidget> m_window;
     QList<QPointer<QWidget>> m_sources;
+    QList<QPointer<QWidget>> m_movingSources; // the sources that move themselves
+    std::map<QWidget *, PressHandler> m_press;
     std::map<QWidget *, OverHandler> m_over;
     std::map<QWidget *, DropHandler> m_drop;
 
@@ -107,6 +142,8 @@ private:
     QPointer<QWidget> m_current;
     QPoint m_grab;    // where the source was pressed, within it
     QWidget *m_outline = nullptr;
+    bool m_moving = false;         // the running drag moves its source itself
+    bool m_sourceWasTransparent = false;
 };
 
 } // namespace rb

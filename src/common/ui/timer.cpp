@@ -6,6 +6,9 @@ namespace rb {
 
 namespace {
 bool g_stopped = false;
+bool g_manual = false;
+qint64 g_now = 0;
+quint64 g_switchedOn = 0;
 QSet<Timer *> &allTimers()
 {
     static QSet<Timer *> timers;
@@ -26,6 +29,16 @@ Timer::~Timer() { allTimers().remove(this); }
 
 void Timer::setEnabled(bool on)
 {
+    if (g_manual) {
+        if (!on)
+            m_manualOn = false;
+        else if (!g_stopped && !m_manualOn) {
+            m_manualOn = true;
+            m_due = g_now + qMax(1, m_timer.interval());
+            m_order = ++g_switchedOn;
+        }
+        return;
+    }
     if (!on) {
         m_timer.stop();
         return;
@@ -35,10 +48,25 @@ void Timer::setEnabled(bool on)
     m_timer.start();
 }
 
+bool Timer::isEnabled() const { return g_manual ? m_manualOn : m_timer.isActive(); }
+
+int Timer::remainingTime() const
+{
+    if (g_manual)
+        return m_manualOn ? int(m_due - g_now) : -1;
+    return m_timer.remainingTime();
+}
+
 void Timer::setInterval(int ms)
 {
     if (ms == m_timer.interval())
         return;
+    if (g_manual) {
+        m_timer.setInterval(ms);
+        if (m_manualOn)
+            m_due = g_now + qMax(1, ms);
+        return;
+    }
     const bool running = m_timer.isActive();
     m_timer.setInterval(ms);
     if (running)
@@ -48,8 +76,44 @@ void Timer::setInterval(int ms)
 void Timer::stopAll()
 {
     g_stopped = true;
-    for (Timer *t : std::as_const(allTimers()))
+    for (Timer *t : std::as_const(allTimers())) {
         t->m_timer.stop();
+        t->m_manualOn = false;
+    }
+}
+
+void Timer::useManualClock(bool on)
+{
+    for (Timer *t : std::as_const(allTimers())) {
+        t->m_timer.stop();
+        t->m_manualOn = false;
+    }
+    g_manual = on;
+    g_now = 0;
+}
+
+bool Timer::manualClock() { return g_manual; }
+
+qint64 Timer::manualTime() { return g_now; }
+
+void Timer::advance(int ms)
+{
+    if (!g_manual)
+        return;
+    const qint64 until = g_now + qMax(0, ms);
+    for (;;) {
+        Timer *next = nullptr;
+        for (Timer *t : std::as_const(allTimers()))
+            if (t->m_manualOn && t->m_due <= until
+                && (!next || t->m_due < next->m_due || (t->m_due == next->m_due && t->m_order < next->m_order)))
+                next = t;
+        if (!next)
+            break;
+        g_now = next->m_due;
+        next->m_due += qMax(1, next->m_timer.interval());
+        emit next->timeout();
+    }
+    g_now = until;
 }
 
 bool Timer::stopped() { return g_stopped; }

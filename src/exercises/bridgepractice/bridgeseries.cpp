@@ -121,6 +121,8 @@ BridgeSeriesForm::BridgeSeriesForm(const Variant &variant)
     }
     txtinfor = designMultiLineBox(this, "txtinfor", {9840, 120, 1935, variant.infoHeight},
                                   BoxLook{kTeal, white(), italicFont("Arial", 12), Qt::AlignHCenter});
+    // The child may type here too; every showing writes the info text over it.
+    txtinfor->setProperty("rbProgramText", true);
 
     // Labels, pictures, lines and shapes: the first made lies in front.
     for (int k = 1; k <= kRows - 1; ++k) {

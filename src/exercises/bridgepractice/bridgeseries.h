@@ -63,7 +63,7 @@ public:
     QList<rb::Line *> Lines;         // Line1 .. Line9 at 0..8
     rb::Shape *Shape1 = nullptr;
     QList<rb::Picture *> imggroen;   // 0..9
-    rb::MultiLineBox *txtinfor = nullptr;
+    rb::MultiLineTextBox *txtinfor = nullptr;
     rb::Button *cmdkies = nullptr;   // START
     rb::Button *cmdstop = nullptr;
     rb::Button *cmdaklas = nullptr;  // HELP
