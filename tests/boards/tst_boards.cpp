@@ -22,7 +22,7 @@ const QStringList &pendingWindows()
         "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
         "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
         // Second board
-        "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
+        "frmmaal4", "frmmaalkluk",
         "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",
     };
     return pending;

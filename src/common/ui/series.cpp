@@ -37,6 +37,14 @@ void wisvak(QLineEdit *box)
         box->setText(QString());
 }
 
+void wisvakknop(QLineEdit *box)
+{
+    if (!box)
+        return;
+    box->setText(QString());
+    box->setFocus(Qt::OtherFocusReason);
+}
+
 void telgemaakt(int &counter, Label *label)
 {
     if (counter < 32767)

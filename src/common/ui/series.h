@@ -62,6 +62,9 @@ void nieuwereeks(const Series &series, int &aantaljuist);
 
 // Click-to-clear: the answer box becomes empty; nothing else changes.
 void wisvak(QLineEdit *box);
+// Click-to-clear from a button beside the box: the box becomes empty and
+// takes the input focus; nothing else changes.
+void wisvakknop(QLineEdit *box);
 
 // One more exercise done: the counter grows by one and its label shows it.
 void telgemaakt(int &counter, Label *label);
