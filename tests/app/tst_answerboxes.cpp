@@ -28,6 +28,9 @@ private slots:
         }
         qInfo("%d answer boxes in %d windows, %d texts each", int(boxes.size()), int(windows.size()),
               int(badAnswers().size()));
+        QStringList names = windows.values();
+        names.sort();
+        qInfo("windows: %s", qPrintable(names.join(QStringLiteral(", "))));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

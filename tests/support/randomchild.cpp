@@ -1,5 +1,7 @@
 #include "support/randomchild.h"
 
+#include "support/countingchild.h"
+
 #include "app/frminfo.h"
 #include "common/ui/controls.h"
 #include "common/ui/timer.h"
@@ -487,6 +489,14 @@ ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
             if (!m_shownBefore.contains(name))
                 m_leadsTo.insert(m_lastClicked, name);
         m_lastClicked.clear();
+    }
+    // Now and then the child answers as a child who can count.
+    if (!m_planned.isEmpty())
+        return m_planned.takeFirst();
+    if (uniform() < 0.1 && !input.windows().isEmpty()) {
+        m_planned = countingAnswer(input.windows().first());
+        if (!m_planned.isEmpty())
+            return m_planned.takeFirst();
     }
     enum What { Click, DoubleClick, ClickAnywhere, Move, Drag, Type, Key, HeldKey, Tick, Wait };
     static const QList<double> weights{30, 5, 5, 14, 5, 10, 15, 3, 11, 2};
