@@ -46,6 +46,7 @@ frmmaalplus::frmmaalplus() : RodForm(QStringLiteral("frmmaalplus"), design())
     setClientSize(11880, 8115);
     setBackColor(kWindow);
     build();
+    veldZonderKlik();
 }
 
 void frmmaalplus::buildDecoration() { makeRuler(black(), kWindow); }

@@ -41,6 +41,7 @@ frmmaalplus2::frmmaalplus2() : TableRodForm(QStringLiteral("frmmaalplus2"), desi
     setClientSize(11880, 7995);
     setBackColor(bgr(0x006DA971));
     build();
+    veldZonderKlik();
 }
 
 void frmmaalplus2::buildButtons()

@@ -201,6 +201,12 @@ void RodForm::wisnietproducten()
         lbl100veld->setCaption(n, QString());
 }
 
+void RodForm::veldZonderKlik()
+{
+    for (int c = 0; c <= 100; ++c)
+        disconnect(lbl100veld->label(c), &Label::clicked, lbl100veld, nullptr);
+}
+
 void RodForm::nummerveld()
 {
     for (int c = 0; c <= 100; ++c)

@@ -116,6 +116,8 @@ protected:
     // The ruler over the sum row: a line, ten ticks and "1", "5", "10".
     void makeRuler(const QColor &ink, const QColor &labelBack);
 
+    // The field of a window in which it only shows: its cells take no click.
+    void veldZonderKlik();
     // The captions "0" .. "100" on the field.
     void nummerveld();
     // CONTROLE: the empty-as-zero rule on the answer, then the right or the
