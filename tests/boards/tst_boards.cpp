@@ -22,8 +22,7 @@ const QStringList &pendingWindows()
         "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
         "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
         // Second board
-        "frmmaal4", "frmmaalkluk",
-        "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",
+        "frmdelen", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin", "frmSplash",
     };
     return pending;
 }

@@ -45,6 +45,20 @@ void wisvakknop(QLineEdit *box)
     box->setFocus(Qt::OtherFocusReason);
 }
 
+void toonantwoordknoppen(const QList<Button *> &buttons)
+{
+    for (Button *b : buttons)
+        if (b)
+            b->setVisible(true);
+}
+
+void verbergantwoordknoppen(const QList<Button *> &buttons)
+{
+    for (Button *b : buttons)
+        if (b)
+            b->setVisible(false);
+}
+
 void telgemaakt(int &counter, Label *label)
 {
     if (counter < 32767)
