@@ -19,10 +19,10 @@ using namespace rbtest;
 
 namespace {
 // Enough for the boards, their buttons and a few ends of the program per
-// seed; eight seeds reach every exercise window several times, within a few
-// minutes under the sanitizers.
+// seed; ten seeds reach every exercise window, within a few minutes under
+// the sanitizers (10 and 13 also visit the second board often).
 constexpr int kEventsPerSeed = 3000;
-const QList<quint64> kSeeds{1, 2, 3, 4, 5, 6, 7, 8};
+const QList<quint64> kSeeds{1, 2, 3, 4, 5, 6, 7, 8, 10, 13};
 } // namespace
 
 class TestRandomInput : public QObject

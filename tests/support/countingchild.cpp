@@ -55,6 +55,26 @@ QList<ChildEvent> rodAnswer(QWidget *window, QWidget *check)
     return events;
 }
 
+// A multiplication drill: factor x table = [box], checked with the button
+// beside the box.
+QList<ChildEvent> drillAnswer(QWidget *window)
+{
+    auto *sign = seen<rb::Label>(window, QStringLiteral("lbdeel"));
+    auto *factor = seen<rb::Label>(window, QStringLiteral("lblquotient"));
+    auto *table = seen<rb::Label>(window, QStringLiteral("lbldeler"));
+    auto *box = seen<rb::TextBox>(window, QStringLiteral("txtproduct"));
+    auto *check = seen<rb::Button>(window, QStringLiteral("cmdnieuw"));
+    if (!sign || sign->caption() != QLatin1String("x") || !factor || !table || !box || !box->isEnabled() || !check)
+        return {};
+    const std::optional<int> f = rb::num::readInt(factor->caption());
+    const std::optional<int> t = rb::num::readInt(table->caption());
+    if (!f || !t)
+        return {};
+    const QString name = ChildInput::windowName(window);
+    return {ChildEvent::click(name, middle(window, box)), ChildEvent::type(QString::number(*f * *t)),
+            ChildEvent::click(name, middle(window, check))};
+}
+
 } // namespace
 
 QList<ChildEvent> countingAnswer(QWidget *window)
@@ -62,9 +82,9 @@ QList<ChildEvent> countingAnswer(QWidget *window)
     if (!window)
         return {};
     auto *check = seen<rb::Button>(window, QStringLiteral("cmdcontrole"));
-    if (!check || !check->isEnabled())
-        return {};
-    return rodAnswer(window, check);
+    if (check && check->isEnabled())
+        return rodAnswer(window, check);
+    return drillAnswer(window);
 }
 
 } // namespace rbtest

@@ -4,7 +4,8 @@
 // be left after a right answer are left in a random run too.
 //
 // The answer is worked out from what the window shows the child (visible
-// captions: the terms of a sum, the numbers of an equation line), never
+// captions: the terms of a sum, the numbers of an equation line; the rod
+// windows and the multiplication drill), never
 // from the window's own fields, and given with ordinary events: clicks and
 // typed text.
 

@@ -493,7 +493,7 @@ ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
     // Now and then the child answers as a child who can count.
     if (!m_planned.isEmpty())
         return m_planned.takeFirst();
-    if (uniform() < 0.1 && !input.windows().isEmpty()) {
+    if (uniform() < 0.2 && !input.windows().isEmpty()) {
         m_planned = countingAnswer(input.windows().first());
         if (!m_planned.isEmpty())
             return m_planned.takeFirst();
