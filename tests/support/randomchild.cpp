@@ -493,10 +493,14 @@ ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
     // Now and then the child answers as a child who can count.
     if (!m_planned.isEmpty())
         return m_planned.takeFirst();
-    if (uniform() < 0.2 && !input.windows().isEmpty()) {
-        m_planned = countingAnswer(input.windows().first());
-        if (!m_planned.isEmpty())
+    // (No draw is spent where there is nothing to answer, so that the runs
+    // elsewhere stay as they were.)
+    if (!input.windows().isEmpty()) {
+        QList<ChildEvent> answer = countingAnswer(input.windows().first());
+        if (!answer.isEmpty() && uniform() < 0.2) {
+            m_planned = answer;
             return m_planned.takeFirst();
+        }
     }
     enum What { Click, DoubleClick, ClickAnywhere, Move, Drag, Type, Key, HeldKey, Tick, Wait };
     static const QList<double> weights{30, 5, 5, 14, 5, 10, 15, 3, 11, 2};
