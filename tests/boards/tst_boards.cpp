@@ -21,8 +21,7 @@ const QStringList &pendingWindows()
         "frmbrugdraad2b",
         "frmbrugdraad2minb",
         // Second board
-        "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
-        "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmSplash",
+        "frmreeksbrugplus", "frmreeksbrugmin", "frmSplash",
     };
     return pending;
 }
