@@ -43,6 +43,9 @@ private slots:
         }
         qInfo("%d answer boxes in %d windows, %d texts typed (up to %d per box)", int(boxes.size()),
               int(windows.size()), typings, int(badAnswers().size()));
+        QStringList names = windows.values();
+        names.sort();
+        qInfo("windows: %s", qPrintable(names.join(QStringLiteral(", "))));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(unreached.isEmpty(),
                  qPrintable(QLatin1String("boxes the sweep never typed into (give their window opening steps in "

@@ -22,7 +22,7 @@ namespace {
 // seed; these seeds reach every exercise window several times, within a few
 // minutes under the sanitizers.
 constexpr int kEventsPerSeed = 3000;
-const QList<quint64> kSeeds{1, 2, 3, 4, 5, 6, 7, 8};
+const QList<quint64> kSeeds{1, 2, 3, 4, 5, 6, 7, 8, 10, 13};
 // How long one seed may run in its process, and then be shrunk.
 int seedBudgetMs(int events) { return qMax(300000, events * 400); }
 constexpr int kShrinkSeconds = 150;

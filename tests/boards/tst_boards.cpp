@@ -18,8 +18,7 @@ const QStringList &pendingWindows()
     static const QStringList pending{
         // First board
         // Second board
-        "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
-        "frmdelen4", "frmSplash",
+        "frmSplash",
     };
     return pending;
 }

@@ -11,6 +11,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/pictures.h"
+#include "support/drills.h"
 #include "support/harness.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -91,6 +92,23 @@ private slots:
         box->setEnabled(false);
         QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 128, 128));
         QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
+    }
+
+    void labelCanKeepLongWordsWhole()
+    {
+        // A word wider than the label: broken anywhere by default, on a line
+        // of its own, centred and clipped at both edges when kept whole.
+        rb::Label label;
+        label.resize(160, 120);
+        label.setFont(rb::designFont(QStringLiteral("Arial"), 21.75, true));
+        label.setBackColor(QColor(0, 0, 128));
+        label.setForeColor(QColor(255, 255, 255));
+        label.setAlignment(Qt::AlignHCenter);
+        label.setCaption(QStringLiteral(" 9 x 9 = 81 ") + QStringLiteral(" ") + QString(30, QLatin1Char('_')));
+        QVERIFY(!label.wholeWords());
+        QVERIFY(!rbtest::showsClosingRule(&label));
+        label.setWholeWords(true);
+        QVERIFY(rbtest::showsClosingRule(&label));
     }
 
     void buttonAnswersEnterAndSpace()

@@ -345,6 +345,9 @@ const QSet<QString> &displayBoxes()
         QStringLiteral("frmmeermin/txtgetal1(*)"), // the given numbers
         QStringLiteral("frmsplits/txtcijfersplits(*)"), // the split table
         QStringLiteral("frmsplits/txtgetal1(*)"),       // the given parts of the practice rows
+        // The last place of the number line and of the hundred field is never
+        // left blank: it shows the last number.
+        QStringLiteral("frmvoorna/txtcijfer(10)"), QStringLiteral("frmvoorna100/txtcijfer(100)"),
         QStringLiteral("frmleesgetal/txtaantalT"),      // carries the asked number, never shown
         QStringLiteral("frmreeksbrugplus/txtgetal1(*)"), QStringLiteral("frmreeksbrugmin/txtgetal1(*)"),
     };

@@ -1,5 +1,7 @@
 #include "support/randomchild.h"
 
+#include "support/countingchild.h"
+
 #include "app/frminfo.h"
 #include "common/ui/controls.h"
 #include "common/ui/timer.h"
@@ -488,6 +490,9 @@ ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
                 m_leadsTo.insert(m_lastClicked, name);
         m_lastClicked.clear();
     }
+    // Now and then the child answers as a child who can count.
+    if (!m_planned.isEmpty())
+        return m_planned.takeFirst();
     // A child stuck in one exercise (a series whose STOP shows only at its
     // end, a number that must be named right) is helped out by the teacher
     // after a while, so that a long run gets around the whole program.
@@ -500,6 +505,15 @@ ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
         const QList<QWidget *> windows = input.windows();
         if (!windows.isEmpty() && stopButton(windows.first()))
             return ChildEvent::stop(ChildInput::windowName(windows.first()));
+    }
+    // (No draw is spent where there is nothing to answer, so that the runs
+    // elsewhere stay as they were.)
+    if (!input.windows().isEmpty()) {
+        QList<ChildEvent> answer = countingAnswer(input.windows().first());
+        if (!answer.isEmpty() && uniform() < 0.2) {
+            m_planned = answer;
+            return m_planned.takeFirst();
+        }
     }
     enum What { Click, DoubleClick, ClickAnywhere, Move, Drag, Type, Key, HeldKey, Tick, Wait };
     static const QList<double> weights{30, 5, 5, 14, 5, 10, 15, 3, 11, 2};

@@ -163,6 +163,8 @@ private:
     QStringList formsOnScreen() const;
 
     std::mt19937_64 m_rng;
+    // The rest of an answer the child is giving (see countingchild.h).
+    QList<ChildEvent> m_planned;
     QHash<QString, int> m_tried;
     const QMap<QString, int> *m_shows = nullptr;
     // What clicking a control showed, learnt from earlier clicks.

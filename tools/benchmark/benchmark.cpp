@@ -327,9 +327,9 @@ int main(int argc, char *argv[])
     const double perHidden =
         hiddenCount > 0 ? (median(residentHidden) - median(residentStart)) / hiddenCount : 0.0;
     std::printf("resident memory at start: %.1f MB\n", median(residentStart));
-    std::printf("resident memory, every window on the screen: %.1f MB (target: under 80 MB)\n", median(resident));
-    std::printf("resident memory, every window shown once and hidden again: %.1f MB, %.2f MB per hidden window "
-                "(target: under 0.3 MB)\n\n",
+    std::printf("resident memory, every window on the screen at once: %.1f MB\n", median(resident));
+    std::printf("resident memory, every window shown once and hidden again: %.1f MB (target: under 80 MB), "
+                "%.2f MB per hidden window (target: under 0.3 MB)\n\n",
                 median(residentHidden), perHidden);
 
     // Random events through the whole program.

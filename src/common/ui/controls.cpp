@@ -170,6 +170,12 @@ void Label::setAutoSize(bool on)
         fitToText();
 }
 
+void Label::setWholeWords(bool on)
+{
+    m_wholeWords = on;
+    update();
+}
+
 void Label::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange && m_autoSize)
@@ -209,7 +215,7 @@ void Label::paintEvent(QPaintEvent *)
     const QStringList paragraphs = displayText(m_caption).split(QLatin1Char('\n'));
     const QFontMetricsF fm(font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(m_wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(Qt::AlignLeft);
     double y = r.top();
     for (const QString &para : paragraphs) {

@@ -58,7 +58,9 @@ private:
 // A text label. The caption is kept exactly as set (CR LF line breaks,
 // leading, trailing and doubled blanks) and drawn as plain text, never as
 // rich text. Text is aligned at the top; it wraps at word boundaries within
-// the width and is cut off at the bottom edge.
+// the width and is cut off at the bottom edge. A word wider than the label
+// is broken anywhere, unless the label keeps words whole: then it stands on
+// a line of its own, aligned like the others and clipped at the edges.
 class Label : public ControlWidget
 {
     Q_OBJECT
@@ -82,6 +84,9 @@ public:
     Qt::Alignment alignment() const { return m_align; }
     // Sized to its text: the label takes the width and height of its caption.
     void setAutoSize(bool on);
+    // Wraps at blanks only: a word wider than the label is never broken.
+    void setWholeWords(bool on);
+    bool wholeWords() const { return m_wholeWords; }
 
     // The caption as drawn (line breaks as '\n').
     static QString displayText(const QString &caption);
@@ -98,6 +103,7 @@ private:
     bool m_transparent = false;
     bool m_border = false;
     bool m_autoSize = false;
+    bool m_wholeWords = false;
     Qt::Alignment m_align = Qt::AlignLeft;
 };
 

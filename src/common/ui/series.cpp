@@ -37,6 +37,28 @@ void wisvak(QLineEdit *box)
         box->setText(QString());
 }
 
+void wisvakknop(QLineEdit *box)
+{
+    if (!box)
+        return;
+    box->setText(QString());
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void toonantwoordknoppen(const QList<Button *> &buttons)
+{
+    for (Button *b : buttons)
+        if (b)
+            b->setVisible(true);
+}
+
+void verbergantwoordknoppen(const QList<Button *> &buttons)
+{
+    for (Button *b : buttons)
+        if (b)
+            b->setVisible(false);
+}
+
 void telgemaakt(int &counter, Label *label)
 {
     if (counter < 32767)

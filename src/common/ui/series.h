@@ -62,6 +62,14 @@ void nieuwereeks(const Series &series, int &aantaljuist);
 
 // Click-to-clear: the answer box becomes empty; nothing else changes.
 void wisvak(QLineEdit *box);
+// Click-to-clear from a button beside the box: the box becomes empty and
+// takes the input focus; nothing else changes.
+void wisvakknop(QLineEdit *box);
+
+// The ten answer buttons "1" .. "10" of a window, shown or hidden in the
+// order 1 to 10; nothing else of them changes.
+void toonantwoordknoppen(const QList<Button *> &buttons);
+void verbergantwoordknoppen(const QList<Button *> &buttons);
 
 // One more exercise done: the counter grows by one and its label shows it.
 void telgemaakt(int &counter, Label *label);

@@ -45,10 +45,11 @@ inline QColor bgr(std::uint32_t value)
 inline QColor white() { return QColor(255, 255, 255); }
 inline QColor black() { return QColor(0, 0, 0); }
 
-// The system colours that designs name by their role.
-inline QColor buttonFace() { return QColor(240, 240, 240); }
-inline QColor windowBack() { return QColor(255, 255, 255); }
+// The system colours of the standard colour scheme, named where the designs
+// ask for a system colour rather than a fixed one.
+inline QColor windowBackground() { return QColor(255, 255, 255); }
 inline QColor windowText() { return QColor(0, 0, 0); }
+inline QColor buttonFace() { return QColor(240, 240, 240); }
 inline QColor buttonText() { return QColor(0, 0, 0); }
 
 } // namespace rb

@@ -81,7 +81,7 @@ BridgeSeriesForm::BridgeSeriesForm(const Variant &variant)
     // in the order the tab key visits them: the answer boxes, then HELP.
     for (int row = 1; row <= kRows; ++row) {
         txtAntwoord << designBox(this, {"txtAntwoord", row - 1}, {3120, rowTop(row), 1095, 735},
-                                 BoxLook{windowBack(), windowText(), numbers, Qt::AlignHCenter});
+                                 BoxLook{windowBackground(), windowText(), numbers, Qt::AlignHCenter});
         connect(txtAntwoord.last(), &TextBox::clicked, this, [this, row] { txtAntwoord_Click(row - 1); });
     }
     cmdaklas = designButton(this, "cmdaklas", {variant.helpLeft, 6480, 855, 855},
@@ -155,7 +155,7 @@ BridgeSeriesForm::BridgeSeriesForm(const Variant &variant)
     }
     for (int row = 1; row <= kRows; ++row)
         Shape2 << designShape(this, {"Shape2", row <= 8 ? row - 1 : row}, {4320, rowTop(row), 1215, 735},
-                              ShapeLook{windowBack(), windowText(), 1});
+                              ShapeLook{windowBackground(), windowText(), 1});
     Shape1 = designShape(this, "Shape1", {8880, 120, 855, 7215},
                          ShapeLook{rgb(128, 128, 255), black(), 1, Shape::Kind::RoundedRectangle});
 

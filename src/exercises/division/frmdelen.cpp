@@ -3,7 +3,7 @@
 #include "common/rules/numbers.h"
 #include "common/rules/tables.h"
 #include "common/rules/text.h"
-#include "common/ui/answerbuttons.h"
+#include "common/ui/series.h"
 #include "common/ui/design.h"
 #include "common/ui/program.h"
 #include "common/ui/series.h"
