@@ -54,6 +54,32 @@ private slots:
         QCOMPARE(seen.size(), 1000);
     }
 
+    // Switched on at interval 0 a timer waits; it ticks once it has an
+    // interval, a full interval later.
+    void intervalZeroDoesNotTick()
+    {
+        QObject owner;
+        rb::Timer t(QStringLiteral("tmr"), 0, &owner);
+        int ticks = 0;
+        QObject::connect(&t, &rb::Timer::timeout, [&ticks] { ++ticks; });
+        t.setEnabled(true);
+        QVERIFY(t.isSwitchedOn());
+        QVERIFY(!t.isEnabled());
+        QTest::qWait(30);
+        QCOMPARE(ticks, 0);
+        t.setInterval(1000);
+        QVERIFY(t.isEnabled());
+        QVERIFY(t.remainingTime() > 900);
+        t.setInterval(0);
+        QVERIFY(!t.isEnabled());
+        QVERIFY(t.isSwitchedOn());
+        QTest::qWait(30);
+        QCOMPARE(ticks, 0);
+        t.setEnabled(false);
+        t.setInterval(50);
+        QVERIFY(!t.isEnabled()); // off stays off
+    }
+
     void switchingOnARunningTimerDoesNotRestartIt()
     {
         QObject owner;

@@ -22,6 +22,11 @@ const SceneInfo kScenes[] = {
     {"childrow", sceneChildRow},
     {"trafficlight", sceneTrafficLight},
     {"chipper", sceneChipper},
+    {"pencil", scenePencil},
+    {"sign", sceneSign},
+    {"paw", scenePaw},
+    {"toadstools", sceneToadstools},
+    {"pointingboard", scenePointingBoard},
 };
 
 } // namespace

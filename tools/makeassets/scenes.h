@@ -24,6 +24,11 @@ QImage scenePointer(QSize size, const Args &args);
 QImage sceneChildRow(QSize size, const Args &args);
 QImage sceneTrafficLight(QSize size, const Args &args);
 QImage sceneChipper(QSize size, const Args &args);
+QImage scenePencil(QSize size, const Args &args);
+QImage sceneSign(QSize size, const Args &args);
+QImage scenePaw(QSize size, const Args &args);
+QImage sceneToadstools(QSize size, const Args &args);
+QImage scenePointingBoard(QSize size, const Args &args);
 
 // Helpers for scenes.
 

@@ -118,6 +118,10 @@ public:
     void setStretch(bool stretch);
     // A picture box draws a back colour and an inset border behind its picture.
     void setBox(const QColor &back, bool border);
+    // The inner area of a picture box (inside its border), in its pixels;
+    // the whole control for a plain picture. What a picture box holds is
+    // placed from the inner area's top-left corner.
+    QRect innerRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -215,6 +219,19 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+};
+
+// A multi-line text box: its text word-wrapped within its width and centred
+// when it does not have the focus; with the focus it edits as one line. It
+// keeps the mouse moves over it to itself, as every text box does.
+class MemoBox : public TextBox
+{
+    Q_OBJECT
+public:
+    explicit MemoBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A filled shape. It lies behind the controls it holds and takes no mouse

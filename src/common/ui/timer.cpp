@@ -26,11 +26,12 @@ Timer::~Timer() { allTimers().remove(this); }
 
 void Timer::setEnabled(bool on)
 {
+    m_on = on;
     if (!on) {
         m_timer.stop();
         return;
     }
-    if (g_stopped || m_timer.isActive())
+    if (g_stopped || m_timer.isActive() || m_timer.interval() <= 0)
         return;
     m_timer.start();
 }
@@ -41,7 +42,12 @@ void Timer::setInterval(int ms)
         return;
     const bool running = m_timer.isActive();
     m_timer.setInterval(ms);
-    if (running)
+    if (ms <= 0) {
+        // Interval 0: the timer stays switched on but does not tick.
+        m_timer.stop();
+        return;
+    }
+    if (running || (m_on && !g_stopped))
         m_timer.start();
 }
 
