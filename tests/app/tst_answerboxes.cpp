@@ -22,12 +22,15 @@ private slots:
                   "a registered window has one.");
         QStringList faults;
         QSet<QString> windows;
+        QStringList found;
         for (const AnswerBox &box : boxes) {
             windows.insert(box.window);
+            found << box.window + QLatin1Char(' ') + box.box;
             faults += tryAwkwardTexts(session, box, badAnswers());
         }
         qInfo("%d answer boxes in %d windows, %d texts each", int(boxes.size()), int(windows.size()),
               int(badAnswers().size()));
+        qInfo().noquote() << "boxes:" << found.join(QStringLiteral(", "));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

@@ -72,6 +72,16 @@ rb::Form *shownWindow(ChildSession &session, const QString &name)
 {
     rb::Program &p = session.program();
     rb::Form *f = p.form(name);
+    // One window at a time: what its buttons opened (a menu's drill, the
+    // chooser's board) must not lie over it and take its clicks.
+    bool hidOthers = false;
+    for (rb::Form *other : p.forms())
+        if (other != f && other->kind() == rb::Form::Kind::TopLevel && other->isVisible()) {
+            other->hideForm();
+            hidOthers = true;
+        }
+    if (hidOthers && f && f->isVisible())
+        session.input().settle();
     if (f && !f->isVisible()) {
         f->showForm();
         p.setMainEnabled(false); // as a board leaves it
@@ -190,6 +200,8 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session)
         // take no typing; showing the closing screen would end the program.
         if (!f || f->kind() != rb::Form::Kind::TopLevel)
             continue;
+        // The window's own draws, whatever the windows before it drew.
+        rb::rnd::install(std::make_unique<SeededRandom>(qHash(name)));
         QStringList found;
         auto collect = [&] {
             if (rb::Form *w = session.program().existing(name))
@@ -256,9 +268,14 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                     fault(QStringLiteral("%1: a message box \"%2\": \"%3\"").arg(step, d.title, d.text));
             }
             if (box) {
-                if (warned && !box->text().isEmpty())
+                // A box judged at every keystroke warns and empties itself at
+                // the key that makes it no number; the keys after it stay.
+                const bool keysAfterWarning = box->text() != text && text.endsWith(box->text());
+                if (warned && !box->text().isEmpty() && !keysAfterWarning)
                     fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, box->text()));
-                if (box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
+                // A multi-line panel is where the window writes its descriptions.
+                const bool panel = qobject_cast<rb::MemoBox *>(box) != nullptr;
+                if (!panel && box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
                     fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, box->text()));
             }
             if (rb::Form *w = session.program().existing(b.window))

@@ -2,7 +2,8 @@
 // Awkward text in every answer box.
 //
 // findAnswerBoxes() shows every top-level window the program has (through
-// its registry, with the main window disabled as the boards leave it) and
+// its registry, with the main window disabled as the boards leave it), one
+// at a time (what its buttons opened is hidden again), and
 // collects the text boxes a child can type into: visible, enabled, not
 // read-only. A box that only becomes usable after a button of its window
 // (START, NIEUW) is found by clicking the window's buttons once.
@@ -15,10 +16,11 @@
 //   - every rule of the whole program still holds (support/randomchild.h);
 //   - the only message box is the digits-only warning ("Je mag alleen
 //     cijfers invoegen", title "Let eens op !!"), after which the box is
-//     empty;
+//     empty (or, in a box judged at every keystroke, holds only the keys
+//     typed after the warning);
 //   - the box keeps what was typed (a text comparison), is emptied, or
 //     shows a whole number within the 16-bit range (the empty-as-zero rule
-//     writes "0");
+//     writes "0"); a multi-line description panel may show a description;
 //   - no text of the window shows a number outside the 16-bit range, an
 //     infinity or a "not a number" that the child did not type.
 // A step that does not finish within a minute stops the process with the
