@@ -24,8 +24,6 @@ const QStringList &pendingWindows()
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
         "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin",
-        // Drill menus: the subtraction menu and the drills still to come
-        "frmminbasis", "train30", "train90", "teleen", "teltien", "tientien", "frmtene", "frmsom10",
     };
     return pending;
 }

@@ -80,6 +80,12 @@ rb::Form *shownWindow(ChildSession &session, const QString &name)
             other->hideForm();
             hidOthers = true;
         }
+    // A drill menu that one of its drills disabled is enabled again by that
+    // drill's STOP, which the sweep has just skipped by hiding the drill.
+    if (f && !f->isEnabled()) {
+        f->setEnabled(true);
+        hidOthers = true;
+    }
     if (hidOthers && f && f->isVisible())
         session.input().settle();
     if (f && !f->isVisible()) {

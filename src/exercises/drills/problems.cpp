@@ -94,7 +94,7 @@ Problem verschil(const Draw &first, const Draw &second)
     return p;
 }
 
-Problem teleen()
+Problem tePlusE()
 {
     Problem p;
     const int tens = drawTen();
@@ -106,7 +106,7 @@ Problem teleen()
     return p;
 }
 
-Problem teltien(int &ten)
+Problem tePlusT(int &ten)
 {
     Problem p;
     p.first = draw({61, 0});
@@ -119,7 +119,7 @@ Problem teltien(int &ten)
     return p;
 }
 
-Problem tientien()
+Problem tPlusT()
 {
     Problem p;
     p.first = drawTen();
@@ -129,7 +129,7 @@ Problem tientien()
     return p;
 }
 
-Problem tene()
+Problem tPlusE()
 {
     Problem p;
     p.first = drawTen();
@@ -139,7 +139,7 @@ Problem tene()
     return p;
 }
 
-Problem som10()
+Problem aanvullenTot10()
 {
     Problem p;
     p.second = 10;
@@ -149,7 +149,7 @@ Problem som10()
     return p;
 }
 
-Problem minteleen()
+Problem teMinE()
 {
     Problem p;
     const int tens = drawTen();
@@ -161,7 +161,7 @@ Problem minteleen()
     return p;
 }
 
-Problem minteltien()
+Problem teMinT()
 {
     Problem p;
     const int tens = drawTen();
@@ -173,7 +173,7 @@ Problem minteltien()
     return p;
 }
 
-Problem mintientien()
+Problem tMinT()
 {
     Problem p;
     p.first = drawTen();
@@ -183,7 +183,7 @@ Problem mintientien()
     return p;
 }
 
-Problem mintene()
+Problem tMinE()
 {
     Problem p;
     p.first = drawTen();

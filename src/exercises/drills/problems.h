@@ -70,16 +70,16 @@ int tientienladder(int t1, int t2);
 // The generators.
 Problem som(const Draw &first, const Draw &second, const Ladder &ladder);
 Problem verschil(const Draw &first, const Draw &second);
-Problem teleen();
+Problem tePlusE();
 // `ten` is the drill's ten, moved on by every problem (20, 30, 40, 10, ...).
-Problem teltien(int &ten);
-Problem tientien();
-Problem tene();
-Problem som10();
-Problem minteleen();
-Problem minteltien();
-Problem mintientien();
-Problem mintene();
+Problem tePlusT(int &ten);
+Problem tPlusT();
+Problem tPlusE();
+Problem aanvullenTot10();
+Problem teMinE();
+Problem teMinT();
+Problem tMinT();
+Problem tMinE();
 
 // The verdict band at the end of a game: ten steps over the score, each
 // taken by itself. The thresholds are those of the ten steps in order

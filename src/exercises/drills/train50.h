@@ -1,5 +1,6 @@
 #pragma once
-// The addition drill with help, sums up to 50: two terms from 0 to 49, the second never above the first (but in 0 + 1).
+// The addition drill with help, sums up to 50: two terms from 0 to 49, the second never above the
+// first (but in 0 + 1).
 
 #include "exercises/drills/drill.h"
 

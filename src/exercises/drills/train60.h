@@ -1,5 +1,6 @@
 #pragma once
-// The addition drill with help, sums up to 60: two terms from 0 to 30, a second term above the first becomes 1.
+// The addition drill with help, sums up to 60: two terms from 0 to 30, a second term above the first
+// becomes 1.
 
 #include "exercises/drills/drill.h"
 

@@ -73,34 +73,33 @@ private slots:
         QCOMPARE(chooser->pos(), where);
     }
 
-    // Buttons of drills the program does not have do nothing.
-    void missingDrillsDoNothing()
+    // Each of the fourteen buttons shows its own drill and hides the menu;
+    // "min" shows the subtraction menu beside the chooser.
+    void everyButtonOpensItsDrill()
     {
         ProgramFixture f;
         frmbasis *menu = openMenu(f);
-        const QStringList windows = rb::Program::formNames();
-        for (const char *name : {"Cmd20", "Cmd30", "Cmd40", "Cmd50", "Cmd60", "Cmd70", "Cmd80", "Cmd90", "Cmd100",
-                                 "cmdsom10", "cmdtene", "cmdtientien", "Cmdeenbij", "cmdtienbij"}) {
-            rb::Button *b = menu->button(name);
-            QVERIFY2(b, name);
-            hover(b);
-            QVERIFY(!panel(menu).isEmpty());
-        }
+        const QList<std::pair<const char *, const char *>> buttons{
+            {"Cmd20", "train20"},   {"Cmd30", "train30"},   {"Cmd40", "train40"},       {"Cmd50", "train50"},
+            {"Cmd60", "train60"},   {"Cmd70", "train70"},   {"Cmd80", "train80"},       {"Cmd90", "train90"},
+            {"Cmd100", "train100"}, {"cmdsom10", "frmsom10"}, {"cmdtene", "frmtene"}, {"cmdtientien", "tientien"},
+            {"Cmdeenbij", "teleen"}, {"cmdtienbij", "teltien"}};
         frmSplash *chooser = qobject_cast<frmSplash *>(f.program().existing("frmSplash"));
-        if (!windows.contains("frmminbasis")) {
-            click(chooser->cmdmin);
-            QCOMPARE(visibleForms(f.program()), QStringList({"frmSplash", "frmbasis"}));
-        }
-        for (const auto &[button, drill] : QList<std::pair<const char *, const char *>>{
-                 {"Cmd30", "train30"}, {"Cmd90", "train90"}, {"cmdsom10", "frmsom10"}, {"cmdtene", "frmtene"},
-                 {"cmdtientien", "tientien"}, {"Cmdeenbij", "teleen"}, {"cmdtienbij", "teltien"}}) {
-            if (windows.contains(drill))
-                continue;
-            click(menu->button(button));
+        for (const auto &[button, drill] : buttons) {
+            click(chooser->cmdplus);
             QVERIFY(menu->isVisible());
-            QCOMPARE(menu->frameTE->backColor(), kDarkRed);
-            QCOMPARE(menu->frameT->backColor(), kDarkRed);
+            click(menu->button(button));
+            QVERIFY2(!menu->isVisible(), button);
+            rb::Form *w = f.program().existing(drill);
+            QVERIFY2(w && w->isVisible(), drill);
+            QVERIFY(menu->isEnabled());
         }
+        QCOMPARE(menu->frameTE->backColor(), kDarkGreen);
+        QCOMPARE(menu->frameT->backColor(), kDarkGreen);
+        click(chooser->cmdmin);
+        QVERIFY(f.program().existing("frmminbasis")->isVisible());
+        QVERIFY(chooser->isVisible());
+        QVERIFY(!f.program().mainEnabled());
     }
 
     // What a move over each part of the menu writes into the panel.
