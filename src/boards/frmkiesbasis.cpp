@@ -173,6 +173,7 @@ frmkiesbasis::frmkiesbasis() : Board(QStringLiteral("frmkiesbasis"))
     QWidget *previous = cmdstop;
     for (const Board::ButtonPlace &b : kButtons)
         previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
+    setSwitchable(switchableNames(), Switching::Hide);
     button(QStringLiteral("cmdweek"))->setToolTip(QStringLiteral("dagen"));
     // The one button without a description is named after the window it opens.
     button(QStringLiteral("cmdgetalvoorna"))->setAccessibleName(QStringLiteral("Getallen aanvullen op een getallenlijn"));
@@ -181,38 +182,14 @@ frmkiesbasis::frmkiesbasis() : Board(QStringLiteral("frmkiesbasis"))
     connect(lbltwee, &Label::mouseMoved, this, [this] { lblbord->setCaption(generalText(QStringLiteral("lbltwee"))); });
 }
 
-void frmkiesbasis::Form_Load()
-{
-    centreer();
-    toonknoppen();
-}
-
-void frmkiesbasis::Form_Activate()
-{
-    centreer();
-    toonknoppen();
-}
 
 void frmkiesbasis::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double)
 {
     lblbord->setCaption(generalText(QStringLiteral("Form")));
 }
 
-void frmkiesbasis::verbergknoppen()
-{
-    for (const QString &name : switchableNames())
-        button(name)->setVisible(false);
-}
-
-void frmkiesbasis::toonknoppen()
-{
-    for (const QString &name : switchableNames())
-        button(name)->setVisible(true);
-}
 
 void frmkiesbasis::cmdstop_Click()
 {
-    program().showForm(QStringLiteral("frminfo"));
-    program().setMainEnabled(true);
-    hideForm();
+    leaveFor(QStringLiteral("frminfo"), true);
 }

@@ -21,8 +21,6 @@ public:
     static QString description(const QString &button);
     static QString generalText(const QString &area); // "Form", "lbleen", "lbltwee"
 
-    void verbergknoppen() override;
-    void toonknoppen() override;
 
     rb::Button *cmdstop = nullptr;
     rb::Label *lbleen = nullptr;
@@ -33,7 +31,5 @@ public:
     void cmdstop_Click();
 
 protected:
-    void Form_Load() override;
-    void Form_Activate() override;
     void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double) override;
 };

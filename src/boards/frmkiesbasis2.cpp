@@ -106,41 +106,18 @@ frmkiesbasis2::frmkiesbasis2() : Board(QStringLiteral("frmkiesbasis2"))
     QWidget *previous = cmdstop;
     for (const Board::ButtonPlace &b : kButtons)
         previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
+    setSwitchable(switchableNames(), Switching::Disable);
 
 }
 
-void frmkiesbasis2::Form_Load()
-{
-    centreer();
-    toonknoppen();
-}
-
-void frmkiesbasis2::Form_Activate()
-{
-    centreer();
-    toonknoppen();
-}
 
 void frmkiesbasis2::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double)
 {
     lblbord->setCaption(QString());
 }
 
-void frmkiesbasis2::verbergknoppen()
-{
-    for (const QString &name : switchableNames())
-        button(name)->setEnabled(false);
-}
-
-void frmkiesbasis2::toonknoppen()
-{
-    for (const QString &name : switchableNames())
-        button(name)->setEnabled(true);
-}
 
 void frmkiesbasis2::cmdstop_Click()
 {
-    program().showForm(QStringLiteral("frmkiesbasis"));
-    program().setMainEnabled(false);
-    hideForm();
+    leaveFor(QStringLiteral("frmkiesbasis"), false);
 }

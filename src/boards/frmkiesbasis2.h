@@ -17,8 +17,6 @@ public:
     static const QList<QPair<QString, QString>> &buttonTargets();
     static QString description(const QString &button);
 
-    void verbergknoppen() override;
-    void toonknoppen() override;
 
     rb::Button *cmdstop = nullptr;
     rb::Picture *Image2 = nullptr;
@@ -26,7 +24,5 @@ public:
     void cmdstop_Click();
 
 protected:
-    void Form_Load() override;
-    void Form_Activate() override;
     void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double) override;
 };

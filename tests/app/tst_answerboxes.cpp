@@ -16,7 +16,18 @@ private slots:
     void badInputInEveryAnswerBox()
     {
         ChildSession session(11);
-        const QList<AnswerBox> boxes = findAnswerBoxes(session);
+        QList<WindowBoxes> report;
+        const QList<AnswerBox> boxes = findAnswerBoxes(session, &report);
+        QStringList unreached;
+        for (const WindowBoxes &w : std::as_const(report)) {
+            qInfo("%s: typed into %s%s", qPrintable(w.window),
+                  w.reached.isEmpty() ? "nothing" : qPrintable(w.reached.join(QLatin1String(", "))),
+                  w.unreached.isEmpty() ? ""
+                                        : qPrintable(QLatin1String("; could not reach ")
+                                                     + w.unreached.join(QLatin1String(", "))));
+            for (const QString &box : w.unreached)
+                unreached << w.window + QLatin1Char('/') + box;
+        }
         if (boxes.isEmpty())
             QSKIP("No window has a text box a child can type into yet; every box is checked here as soon as "
                   "a registered window has one.");
@@ -32,6 +43,10 @@ private slots:
               int(badAnswers().size()));
         qInfo().noquote() << "boxes:" << found.join(QStringLiteral(", "));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(unreached.isEmpty(),
+                 qPrintable(QLatin1String("boxes the sweep never typed into (give their window opening steps in "
+                                          "support/answerboxes.cpp, or list them there as display boxes): ")
+                            + unreached.join(QLatin1String(", "))));
     }
 };
 

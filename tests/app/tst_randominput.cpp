@@ -19,10 +19,13 @@ using namespace rbtest;
 
 namespace {
 // Enough for the boards, their buttons and a few ends of the program per
-// seed; eight seeds reach every exercise window several times, within a few
+// seed; these seeds reach every exercise window several times, within a few
 // minutes under the sanitizers.
 constexpr int kEventsPerSeed = 3000;
 const QList<quint64> kSeeds{1, 2, 3, 4, 5, 6, 7, 8};
+// How long one seed may run in its process, and then be shrunk.
+int seedBudgetMs(int events) { return qMax(300000, events * 400); }
+constexpr int kShrinkSeconds = 150;
 } // namespace
 
 class TestRandomInput : public QObject
@@ -43,9 +46,9 @@ private slots:
     {
         QFETCH(quint64, seed);
         const int events = fuzzEvents(kEventsPerSeed);
-        const ChildOutcome out = runRandomChild(seed, events, qMax(300000, events * 400));
+        const ChildOutcome out = runRandomChild(seed, events, seedBudgetMs(events));
         if (!out.ok()) {
-            const QList<ChildEvent> shortest = shrinkInChildren(seed, out, fuzzShrinkSeconds(150));
+            const QList<ChildEvent> shortest = shrinkInChildren(seed, out, fuzzShrinkSeconds(kShrinkSeconds));
             qWarning().noquote() << failureReport(seed, out, shortest);
             QFAIL(qPrintable(QStringLiteral("seed %1: %2: %3").arg(seed).arg(out.kind, out.message)));
         }
@@ -56,6 +59,12 @@ private slots:
             m_shows[it.key()] += it.value();
         qInfo("seed %llu: %d events in %.1f s, %d ends of the program, %d windows shown", seed, events,
               out.milliseconds / 1000.0, out.endings, int(out.shows.size()));
+        QStringList unreached;
+        for (const QString &name : rb::Program::formNames())
+            if (!out.shows.contains(name))
+                unreached << name;
+        if (!unreached.isEmpty())
+            qInfo().noquote() << QStringLiteral("seed %1 never reached:").arg(seed) << unreached.join(QStringLiteral(", "));
     }
 
     // The runs went everywhere the shell leads: both boards, the closing
@@ -84,6 +93,13 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> child = rbtest::childRunMain(argc, argv))
         return *child;
+    // The seeds are rows of one test function: QtTest's watchdog (five
+    // minutes a function) gets the time the whole run needs, so that a long
+    // run is never cut off while the program is still going.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 perSeed = seedBudgetMs(fuzzEvents(kEventsPerSeed)) + kShrinkSeconds * 1000 + 60000;
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(perSeed * qMax<qsizetype>(1, fuzzSeeds(kSeeds).size())));
+    }
     QApplication app(argc, argv);
     rbtest::prepareApplication();
     TestRandomInput tc;

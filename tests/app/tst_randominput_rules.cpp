@@ -402,18 +402,28 @@ private slots:
 
     void aCrashIsShrunkToTheEventsThatCauseIt()
     {
+        // The first seed whose child reaches the board's STOP; which seeds
+        // do depends on the windows the program has.
         qputenv("REKENBORD_PLANT_CRASH", "1");
-        const ChildOutcome out = runRandomChild(3, 4000, 300000);
+        quint64 seed = 0;
+        ChildOutcome out;
+        for (quint64 s : {3, 4, 5, 6, 7, 8, 9, 10}) {
+            out = runRandomChild(s, 4000, 300000);
+            if (out.kind == QLatin1String("crash")) {
+                seed = s;
+                break;
+            }
+        }
         qunsetenv("REKENBORD_PLANT_CRASH");
-        QCOMPARE(out.kind, QStringLiteral("crash"));
+        QVERIFY2(seed != 0, "no child reached the board's STOP");
         qputenv("REKENBORD_PLANT_CRASH", "1");
-        const QList<ChildEvent> shortest = shrinkInChildren(3, out, 120);
-        const ChildOutcome again = replayInChild(3, shortest, 60000);
+        const QList<ChildEvent> shortest = shrinkInChildren(seed, out, 120);
+        const ChildOutcome again = replayInChild(seed, shortest, 60000);
         qunsetenv("REKENBORD_PLANT_CRASH");
-        const QString report = failureReport(3, out, shortest);
+        const QString report = failureReport(seed, out, shortest);
         QVERIFY2(shortest.size() <= 4, qPrintable(report));
         QCOMPARE(again.kind, QStringLiteral("crash"));
-        QVERIFY(report.contains("seed 3"));
+        QVERIFY(report.contains(QStringLiteral("seed %1").arg(seed)));
         QVERIFY(report.contains(shortest.last().toCpp()));
     }
 };

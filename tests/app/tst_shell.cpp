@@ -208,6 +208,29 @@ private slots:
         QCOMPARE(rb::missingPictures(), QStringList());
     }
 
+    // A hidden window gives back its native window and drawing buffer, and
+    // comes back on its next show as it was left: its place, its texts, the
+    // control that had the focus.
+    void aHiddenWindowGivesBackItsBufferAndKeepsItsState()
+    {
+        ProgramFixture f;
+        rb::Form *w = openExercise(f, QStringLiteral("cmdtienvergelijk"), QStringLiteral("frmtienenvergelijk"));
+        QVERIFY(w);
+        auto *info = ctl<rb::Label>(w, QStringLiteral("lblinfor"));
+        info->setCaption(QStringLiteral(" kept "));
+        w->move(w->pos() + QPoint(7, 5));
+        const QPoint at = w->pos();
+        auto *stop = ctl<QWidget>(w, QStringLiteral("Command1"));
+        stop->setFocus();
+        w->hideForm();
+        QTRY_VERIFY(!w->windowHandle());
+        w->showForm();
+        QVERIFY(w->windowHandle());
+        QCOMPARE(w->pos(), at);
+        QCOMPARE(info->caption(), QStringLiteral(" kept "));
+        QCOMPARE(w->focusWidget(), stop);
+    }
+
     void closingTheMainWindowEndsTheProgram()
     {
         ProgramFixture f;

@@ -17,13 +17,13 @@ const QStringList &pendingWindows()
 {
     static const QStringList pending{
         // First board
-        "frmtot5", "frmsplits", "frmsplitsmachine", "frmweegschaalgelijk", "frmbrug", "frmsleepdag",
-        "frmbrugmin", "frmplusgelijk", "frmmingelijk", "frmbrugplus", "frmbrugminx", "frmsleepmaand",
-        "frmleesgetal", "frmgrootklein", "frmvoorna", "frmgetalrij", "frmgetalreeks", "frmbrugdraad2b",
+        "frmsleepdag",
+        "frmbrugplus", "frmbrugminx", "frmsleepmaand",
+        "frmvoorna", "frmbrugdraad2b",
         "frmbrugdraad2minb", "frmtijdsdag", "frmvoorna100",
         // Second board
         "frmmaalplus", "frmmaalplus2", "frmmaalplus2xp", "frmmaalplusalles", "frmmaal4", "frmmaalkluk",
-        "frmdelen", "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin", "frmmeermin",
+        "frmdelen4", "frmreeksbrugplus", "frmreeksbrugmin",
     };
     return pending;
 }

@@ -2,6 +2,7 @@
 
 #include "common/rules/random.h"
 #include "common/ui/timer.h"
+#include "support/clock.h"
 #include "support/harness.h"
 
 #include <QSet>
@@ -125,6 +126,44 @@ private slots:
         rb::Timer::allowAgain();
         t.setEnabled(true);
         QVERIFY(t.isEnabled());
+    }
+
+    // On the manual clock ticks come in the order of their times, timers due
+    // together in the order they were switched on; a tick's handler that
+    // switches another timer on starts its interval at that tick's time.
+    void manualClockRunsTicksInTimeOrder()
+    {
+        rbtest::ManualClock clock;
+        QObject owner;
+        rb::Timer a(QStringLiteral("a"), 300, &owner), b(QStringLiteral("b"), 200, &owner),
+            c(QStringLiteral("c"), 100, &owner), d(QStringLiteral("d"), 600, &owner);
+        QStringList log;
+        const auto note = [&](rb::Timer &t) {
+            connect(&t, &rb::Timer::timeout, [&] { log << QStringLiteral("%1@%2").arg(t.objectName()).arg(clock.now()); });
+        };
+        note(a);
+        note(b);
+        note(c);
+        note(d);
+        connect(&c, &rb::Timer::timeout, [&] {
+            c.setEnabled(false);
+            d.setEnabled(true);
+        });
+        a.setEnabled(true);
+        b.setEnabled(true);
+        c.setEnabled(true);
+        QCOMPARE(b.remainingTime(), 200);
+        clock.advance(599);
+        QCOMPARE(log, (QStringList{"c@100", "b@200", "a@300", "b@400"}));
+        clock.advance(101);
+        QCOMPARE(log.mid(4), (QStringList{"a@600", "b@600", "d@700"}));
+        a.setEnabled(false);
+        b.setEnabled(true); // running: its count goes on
+        QCOMPARE(b.remainingTime(), 100);
+        b.setEnabled(false);
+        b.setEnabled(true); // off and on: a full interval
+        QCOMPARE(b.remainingTime(), 200);
+        QVERIFY(!a.isEnabled() && a.remainingTime() == -1);
     }
 };
 

@@ -18,6 +18,9 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("Let eens op !!");
 const QString kWarningText = QStringLiteral("Je mag alleen cijfers invoegen");
+// A window may put a question mark back into its boxes: the sign of a place
+// still to be filled in.
+const QString kPlaceholder = QStringLiteral("?");
 // More buttons than this in one window are clicked in turns, a share per text.
 constexpr int kButtonsPerText = 40;
 
@@ -193,11 +196,105 @@ const QStringList &badAnswers()
 }
 
 namespace {
-// Random events per window while looking for boxes.
-constexpr int kExploreEvents = 150;
+// Random events per window while looking for boxes: the play stops as soon
+// as every box of the window has been reached.
+constexpr int kExploreEvents = 400;
+
+// One step a child takes towards a box: a click on `from`; with `to`, a drag
+// of `from` onto `to`; with `answer`, a click in the box `from` and typing
+// the caption of the label `answer` (the right answer the window keeps out
+// of sight). Controls are named as in the window's design, "cmd10(0)" for a
+// member of a group.
+struct OpeningStep
+{
+    const char *from;
+    const char *to = nullptr;
+    const char *answer = nullptr;
+};
+
+// The steps that open the boxes of windows where a click on each button and
+// a short random play are not enough.
+const QHash<QString, QList<OpeningStep>> &openings()
+{
+    static const QHash<QString, QList<OpeningStep>> table{
+        // The answer box opens once the top ten-bar is chopped.
+        {QStringLiteral("frmhakselaar"), {{"Command1"}, {"cmd10(0)", "imghakselaar"}}},
+        {QStringLiteral("frmhakselaarTE"), {{"Command1"}, {"cmd10(0)", "imghakselaar"}}},
+        // The second number's box opens once the first number is named right.
+        {QStringLiteral("frmeenentienenvergelijk"),
+         {{"cmdkies"}, {"txtaantalT", nullptr, "lblsom1"}, {"cmd10"}, {"cmdstart2"}}},
+    };
+    return table;
+}
+
+// Text boxes the program only writes into, never typed into ("txt(*)": every
+// member of a group).
+const QSet<QString> &displayBoxes()
+{
+    static const QSet<QString> boxes{
+        QStringLiteral("frmtienenvergelijk/txtgetal1"), QStringLiteral("frmtienenvergelijk/txtgetal2"),
+        QStringLiteral("frmeenentienenvergelijk/txtgetal1"), QStringLiteral("frmeenentienenvergelijk/txtgetal2"),
+        QStringLiteral("frmtienen/txtaantalT"), QStringLiteral("frmeenentienen/txtaantalT"),
+        QStringLiteral("frmtienenvergelijk/txtaantalT"), QStringLiteral("frmtienenvergelijk/txtaantelT"),
+        QStringLiteral("frm100veld/txtwaarde"), QStringLiteral("frm100veldtel/txtwaarde"),
+        QStringLiteral("Frm100veldrijen/txtinvul(7)"), // hidden: the centre shows the number itself
+        QStringLiteral("Frm100veldrijen/txt100rij(*)"), // the key, out of sight
+        QStringLiteral("frmmeermin/txtgetal1(*)"), // the given numbers
+        QStringLiteral("frmleesgetal/txtaantalT"),      // carries the asked number, never shown
+        QStringLiteral("frmsplits/txtcijfersplits(*)"), // the split table, written by the window
+        QStringLiteral("frmsplits/txtgetal1(*)"),       // the given numbers of the practice rows
+    };
+    return boxes;
+}
+
+bool isDisplayBox(const QString &window, const QString &box)
+{
+    if (displayBoxes().contains(window + QLatin1Char('/') + box))
+        return true;
+    const int open = box.indexOf(QLatin1Char('('));
+    return open > 0 && displayBoxes().contains(window + QLatin1Char('/') + box.left(open) + QLatin1String("(*)"));
+}
+
+// The control a step names ("cmd10(0)" is the name of group member 0).
+QWidget *namedControl(QWidget *window, const QString &name) { return window->findChild<QWidget *>(name); }
+
+// Carries out a window's opening steps; false when a control was missing or
+// hidden.
+bool open(ChildSession &session, const QString &windowName)
+{
+    const auto it = openings().constFind(windowName);
+    if (it == openings().constEnd())
+        return false;
+    for (const OpeningStep &step : *it) {
+        rb::Form *w = session.program().existing(windowName);
+        if (!w || !w->isVisible())
+            return false;
+        QWidget *from = namedControl(w, QString::fromLatin1(step.from));
+        QWidget *to = step.to ? namedControl(w, QString::fromLatin1(step.to)) : nullptr;
+        if (!from || (step.to && !to))
+            return false;
+        // A button already gone was taken in an earlier stage.
+        if (!from->isVisible() || !from->isEnabled() || (to && !to->isVisible()))
+            continue;
+        if (step.answer) {
+            auto *label = qobject_cast<rb::Label *>(namedControl(w, QString::fromLatin1(step.answer)));
+            if (!label)
+                return false;
+            session.step(clickOn(from));
+            session.step(ChildEvent::type(label->caption()));
+        } else if (to)
+            session.step(ChildEvent::drag(windowName, from->mapTo(w, from->rect().center()),
+                                          to->mapTo(w, to->rect().center())));
+        else
+            session.step(clickOn(from));
+        session.input().takeDialogs();
+    }
+    return true;
+}
+
 } // namespace
 
-QList<AnswerBox> findAnswerBoxes(ChildSession &session)
+QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *report)
 {
     QList<AnswerBox> boxes;
     for (const QString &name : rb::Program::formNames()) {
@@ -217,6 +314,21 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session)
         };
         f = shownWindow(session, name);
         collect();
+        // Every box the window has, but the ones only the program writes.
+        QStringList all;
+        for (QLineEdit *box : f->findChildren<QLineEdit *>())
+            if (!box->objectName().isEmpty() && !box->isReadOnly() && !isDisplayBox(name, box->objectName()))
+                all << box->objectName();
+        all.removeDuplicates();
+        auto allFound = [&] {
+            for (const QString &box : std::as_const(all))
+                if (!found.contains(box))
+                    return false;
+            return true;
+        };
+        // Boxes that only a drag or a choice opens, from the window's first state.
+        if (!allFound() && open(session, name))
+            collect();
         // Boxes that a button of the window opens up (START, NIEUW).
         for (const QString &button : buttonNames(f)) {
             rb::Form *w = shownWindow(session, name);
@@ -226,10 +338,10 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session)
                 collect();
             }
         }
-        // Boxes that open up later in an exercise (after a drag, a chosen
-        // number, a second START): a child's random play in the window.
+        // Boxes that open up later in an exercise (after a chosen number, a
+        // second START): a child's random play in the window.
         RandomChild child(qHash(name));
-        for (int i = 0; i < kExploreEvents; ++i) {
+        for (int i = 0; i < kExploreEvents && !allFound(); ++i) {
             rb::Form *w = session.program().existing(name);
             if (!w || !w->isVisible())
                 w = shownWindow(session, name);
@@ -242,6 +354,14 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session)
         found.sort();
         for (const QString &box : std::as_const(found))
             boxes.append({name, box});
+        if (report && !all.isEmpty()) {
+            WindowBoxes seen{name, found, {}};
+            for (const QString &box : std::as_const(all))
+                if (!found.contains(box))
+                    seen.unreached << box;
+            seen.unreached.sort();
+            report->append(seen);
+        }
         if (rb::Form *w = session.program().existing(name))
             w->hideForm();
     }
@@ -254,6 +374,7 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
     QStringList faults;
     QSet<QString> seenBefore; // a wrong text that stays on the screen is told once
     int turn = 0;
+    RandomChild child(qHash(b.window + b.box));
     for (const QString &text : texts) {
         const QString where = QStringLiteral("%1 %2 \"%3\"").arg(b.window, b.box, text);
         auto fault = [&](const QString &what) { faults << QStringLiteral("%1: %2").arg(where, what); };
@@ -279,9 +400,12 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                 const bool keysAfterWarning = box->text() != text && text.endsWith(box->text());
                 if (warned && !box->text().isEmpty() && !keysAfterWarning)
                     fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, box->text()));
-                // A multi-line panel is where the window writes its descriptions.
-                const bool panel = qobject_cast<rb::MemoBox *>(box) != nullptr;
-                if (!panel && box->text() != typed && !box->text().isEmpty() && !isInt16(box->text()))
+                // A box that the window also writes its own text into (the
+                // sign a series draws, the question mark of a place still to
+                // fill in) may show that text.
+                const bool programText = box->property("rbProgramText").toBool();
+                if (!programText && box->text() != typed && !box->text().isEmpty() && box->text() != kPlaceholder
+                    && !isInt16(box->text()))
                     fault(QStringLiteral("%1: the box shows \"%2\"").arg(step, box->text()));
             }
             if (rb::Form *w = session.program().existing(b.window))
@@ -297,7 +421,20 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         watchdog.at(where + QStringLiteral(" (typing)"));
         rb::Form *w = shownWindow(session, b.window);
         QLineEdit *box = boxOf(session, b);
-        if (w && !typable(box)) {
+        // Back to a box that a later stage closed: the window's opening
+        // steps, and else a few rounds over its buttons on view (STOP and a
+        // new START start over; a box may open only after START, a choice,
+        // an arrow and a count in turn), each click followed by the opening
+        // steps.
+        auto reopen = [&] {
+            if (open(session, b.window)) {
+                w = shownWindow(session, b.window);
+                box = boxOf(session, b);
+            }
+        };
+        if (w && !typable(box))
+            reopen();
+        for (int round = 0; round < 6 && w && !typable(box); ++round) {
             for (const QString &button : buttonNames(w)) {
                 if (auto *bt = w->findChild<QAbstractButton *>(button); bt && bt->isVisible() && bt->isEnabled()) {
                     session.step(clickOn(bt));
@@ -305,9 +442,20 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
                 }
                 w = shownWindow(session, b.window);
                 box = boxOf(session, b);
-                if (typable(box))
+                if (!typable(box))
+                    reopen();
+                if (typable(box) || !w)
                     break;
             }
+        }
+        // And else a child's play in the window until the box is open again.
+        for (int i = 0; w && !typable(box) && i < kExploreEvents; ++i) {
+            session.step(child.next(session.input()));
+            session.input().takeDialogs();
+            w = shownWindow(session, b.window);
+            box = boxOf(session, b);
+            if (!typable(box) && i % 25 == 24)
+                reopen();
         }
         if (!typable(box)) {
             fault(QStringLiteral("the box cannot be reached any more"));

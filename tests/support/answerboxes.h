@@ -8,6 +8,13 @@
 // read-only. A box that only becomes usable after a button of its window
 // (START, NIEUW) is found by clicking the window's buttons once.
 //
+// A box that only a drag or a choice opens is reached through the window's
+// opening steps (openings() in answerboxes.cpp: a row per window, "click this
+// control, drag that one onto this one"), and else by a child's random play
+// in the window. Every text box a window has is either reached so or listed
+// there as one the program only writes into; the sweep reports per window
+// what it typed into and what it could not reach.
+//
 // tryAwkwardTexts() then types each text into the box as a child does
 // (click in it, clear it, type) and triggers the window's check: Enter in
 // the box, then every visible enabled button of the window, one at a time,
@@ -18,9 +25,11 @@
 //     cijfers invoegen", title "Let eens op !!"), after which the box is
 //     empty (or, in a box judged at every keystroke, holds only the keys
 //     typed after the warning);
-//   - the box keeps what was typed (a text comparison), is emptied, or
+//   - the box keeps what was typed (a text comparison), is emptied, shows
+//     the placeholder "?" of a place still to fill in, or
 //     shows a whole number within the 16-bit range (the empty-as-zero rule
-//     writes "0"); a multi-line description panel may show a description;
+//     writes "0"); a box whose window writes its own text into it (a drawn
+//     sign) and that carries the property rbProgramText may show that text;
 //   - no text of the window shows a number outside the 16-bit range, an
 //     infinity or a "not a number" that the child did not type.
 // A step that does not finish within a minute stops the process with the
@@ -36,7 +45,16 @@ struct AnswerBox
     QString box; // objectName: "txtAntwoord", "txtinvul(3)"
 };
 
-QList<AnswerBox> findAnswerBoxes(ChildSession &session);
+// What the sweep saw of one window: its text boxes, those a child could type
+// into, and those it never reached (display boxes excluded).
+struct WindowBoxes
+{
+    QString window;
+    QStringList reached;
+    QStringList unreached;
+};
+
+QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *report = nullptr);
 
 // The texts typed into every box ("" is the empty answer).
 const QStringList &badAnswers();

@@ -96,6 +96,14 @@ ChildEvent ChildEvent::wait(int milliseconds)
     return e;
 }
 
+ChildEvent ChildEvent::stop(const QString &window)
+{
+    ChildEvent e;
+    e.kind = Kind::Stop;
+    e.window = window;
+    return e;
+}
+
 bool ChildEvent::operator==(const ChildEvent &o) const { return toLine() == o.toLine(); }
 
 namespace {
@@ -114,6 +122,7 @@ const char *kindName(ChildEvent::Kind k)
     case ChildEvent::Kind::Type: return "type";
     case ChildEvent::Kind::Tick: return "tick";
     case ChildEvent::Kind::Wait: return "wait";
+    case ChildEvent::Kind::Stop: return "stop";
     }
     return "?";
 }
@@ -187,6 +196,9 @@ QString ChildEvent::toLine() const
     case Kind::Wait:
         f << QString::number(count);
         break;
+    case Kind::Stop:
+        f << enc(window);
+        break;
     }
     return f.join(QLatin1Char('\t'));
 }
@@ -215,6 +227,8 @@ std::optional<ChildEvent> ChildEvent::fromLine(const QString &line)
         e = tick(dec(f[1]), dec(f[2]), num(3));
     } else if (k == QLatin1String("wait") && f.size() == 2) {
         e = wait(num(1));
+    } else if (k == QLatin1String("stop") && f.size() == 2) {
+        e = stop(dec(f[1]));
     } else {
         return std::nullopt;
     }
@@ -247,8 +261,21 @@ QString ChildEvent::toCpp() const
         return QStringLiteral("ChildEvent::tick(%1, QStringLiteral(\"%2\"), %3)").arg(w, text).arg(count);
     case Kind::Wait:
         return QStringLiteral("ChildEvent::wait(%1)").arg(count);
+    case Kind::Stop:
+        return QStringLiteral("ChildEvent::stop(%1)").arg(w);
     }
     return QString();
+}
+
+QAbstractButton *stopButton(QWidget *window)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        for (QString name : {b->accessibleName(), b->toolTip()}) {
+            name.remove(QLatin1Char('!'));
+            if (b->window() == window && name.trimmed().compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0)
+                return b;
+        }
+    return nullptr;
 }
 
 QString keyText(int key, Qt::KeyboardModifiers modifiers)
@@ -711,6 +738,18 @@ bool ChildInput::perform(const ChildEvent &e)
     case ChildEvent::Kind::Wait:
         settle(e.count);
         return true;
+    case ChildEvent::Kind::Stop: {
+        QWidget *w = window(e.window);
+        QAbstractButton *stop = w ? stopButton(w) : nullptr;
+        if (!stop)
+            return false;
+        QPointer<QAbstractButton> b(stop);
+        steps.push_back([b] {
+            if (b)
+                emit b->clicked(false);
+        });
+        break;
+    }
     }
     run(std::move(steps));
     return true;

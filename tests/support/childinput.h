@@ -3,7 +3,9 @@
 //
 // ChildEvent is one thing a child does: a click, a double click, a mouse
 // move, a drag, a key (held down or not), typed text, or, standing in for
-// time passing, ticks of a window's timer or a short real wait. Events name
+// time passing, ticks of a window's timer or a short real wait; and one
+// thing a teacher does: end an exercise the child is stuck in, through the
+// work of its STOP button. Events name
 // the window they act on and points in that window's pixels, so that a list
 // of them can be written down, replayed in a fresh program and pasted into a
 // fixed test (toCpp()).
@@ -20,6 +22,7 @@
 //
 // Nothing here needs the QtTest library: the benchmark uses it too.
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QList>
 #include <QObject>
@@ -37,7 +40,7 @@ namespace rbtest {
 
 struct ChildEvent
 {
-    enum class Kind { Click, DoubleClick, Move, Drag, Key, Type, Tick, Wait };
+    enum class Kind { Click, DoubleClick, Move, Drag, Key, Type, Tick, Wait, Stop };
 
     Kind kind = Kind::Click;
     // Click, DoubleClick, Move, Drag: the window the pointer is over (a form
@@ -60,6 +63,9 @@ struct ChildEvent
     static ChildEvent type(const QString &text);
     static ChildEvent tick(const QString &window, const QString &timer, int count = 1);
     static ChildEvent wait(int milliseconds);
+    // The teacher ends the exercise for a child who is stuck in it: the
+    // window's STOP button does its work, shown or not.
+    static ChildEvent stop(const QString &window);
 
     // One line of an event log, and back.
     QString toLine() const;
@@ -69,6 +75,9 @@ struct ChildEvent
 
     bool operator==(const ChildEvent &o) const;
 };
+
+// The window's STOP button (named or described "STOP" or "stop !"), or null.
+QAbstractButton *stopButton(QWidget *window);
 
 // The text a key produces (Enter "\r", Space " ", digits and letters
 // themselves, nothing with Ctrl).

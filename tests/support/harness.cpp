@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 
 namespace rbtest {
 
@@ -124,6 +125,23 @@ void releaseMouse(QWidget *w, QPoint at)
     sendMouse(QEvent::MouseButtonRelease, w, at, Qt::LeftButton, Qt::NoButton);
 }
 
+QWidget *hitAt(QWidget *w)
+{
+    if (!w)
+        return nullptr;
+    QWidget *window = w->window();
+    return window->childAt(w->mapTo(window, w->rect().center()));
+}
+
+bool inFront(const QWidget *a, const QWidget *b)
+{
+    if (!a || !b || !a->parentWidget() || a->parentWidget() != b->parentWidget())
+        return false;
+    // A container's children are kept back to front.
+    const QObjectList &c = a->parentWidget()->children();
+    return c.indexOf(a) > c.indexOf(b);
+}
+
 void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
 
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w, k, m); }
@@ -152,6 +170,21 @@ rb::Form *openExercise(ProgramFixture &f, const QString &boardButton, const QStr
     if (!w || !w->isVisible())
         qWarning("%s did not open %s", qPrintable(boardButton), qPrintable(window));
     return w;
+}
+
+QString indexRuns(QList<int> indexes)
+{
+    std::sort(indexes.begin(), indexes.end());
+    QStringList runs;
+    for (int i = 0; i < indexes.size();) {
+        int j = i;
+        while (j + 1 < indexes.size() && indexes[j + 1] == indexes[j] + 1)
+            ++j;
+        runs << (j == i ? QString::number(indexes[i])
+                        : QStringLiteral("%1-%2").arg(indexes[i]).arg(indexes[j]));
+        i = j + 1;
+    }
+    return runs.join(QLatin1Char(','));
 }
 
 QString visibleLetters(std::initializer_list<std::pair<const QWidget *, char>> buttons)

@@ -66,6 +66,12 @@ void hover(QWidget *w, QPoint at = QPoint(-1, -1));
 void pressMouse(QWidget *w, QPoint at = QPoint(-1, -1));
 void moveHeld(QWidget *w, QPoint at = QPoint(-1, -1));
 void releaseMouse(QWidget *w, QPoint at = QPoint(-1, -1));
+// The control a click in the middle of w meets: the upper visible control
+// at that point of w's window (shapes and lines let clicks through).
+QWidget *hitAt(QWidget *w);
+// Whether a lies in front of b, two controls of one container (also where
+// neither takes clicks: lines, shapes, hidden controls).
+bool inFront(const QWidget *a, const QWidget *b);
 // Types text into a control that has the keyboard focus or into w.
 void type(QWidget *w, const QString &text);
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
@@ -114,6 +120,20 @@ int shown(const QList<T *> &group)
     for (const T *w : group)
         n += w && w->isVisible() ? 1 : 0;
     return n;
+}
+
+// Indexes written as runs, rising: {0, 1, 2, 5, 7, 8} is "0-2,5,7-8"; none is "".
+QString indexRuns(QList<int> indexes);
+
+// Which members of an indexed group the child sees, as runs ("0-6,10").
+template <class T>
+QString shownRuns(const QList<T *> &group)
+{
+    QList<int> v;
+    for (int i = 0; i < group.size(); ++i)
+        if (group[i] && group[i]->isVisible())
+            v.append(i);
+    return indexRuns(v);
 }
 
 // Which of a window's buttons the child sees, as one letter per button

@@ -493,6 +493,19 @@ ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
                 m_leadsTo.insert(m_lastClicked, name);
         m_lastClicked.clear();
     }
+    // A child stuck in one exercise (a series whose STOP shows only at its
+    // end, a number that must be named right) is helped out by the teacher
+    // after a while, so that a long run gets around the whole program.
+    const QStringList onScreen = formsOnScreen();
+    if (onScreen != m_screenBefore) {
+        m_screenBefore = onScreen;
+        m_sameScreen = 0;
+    } else if (++m_sameScreen >= kPatience) {
+        m_sameScreen = 0;
+        const QList<QWidget *> windows = input.windows();
+        if (!windows.isEmpty() && stopButton(windows.first()))
+            return ChildEvent::stop(ChildInput::windowName(windows.first()));
+    }
     enum What { Click, DoubleClick, ClickAnywhere, Move, Drag, Type, Key, HeldKey, Tick, Wait };
     static const QList<double> weights{30, 5, 5, 14, 5, 10, 15, 3, 11, 2};
     const What what = What(pick(weights));

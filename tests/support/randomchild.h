@@ -19,7 +19,9 @@
 // RandomChild makes the events from a seed: clicks and double clicks on the
 // windows on the screen (mostly on their controls, controls clicked less
 // often first), mouse moves, drags, typed text (awkward texts included),
-// keys, keys held down, timer ticks and short real waits.
+// keys, keys held down, timer ticks and short real waits; and, when the
+// windows on the screen have not changed for a long while, the teacher's
+// STOP for the window on top.
 //
 // shrink() reduces a failing list of events to a short one by delta
 // debugging; replay() runs a list in a fresh program, for fixed tests made
@@ -167,6 +169,10 @@ private:
     QHash<QString, QString> m_leadsTo;
     QString m_lastClicked;
     QStringList m_shownBefore;
+    // Events since the windows on the screen last changed.
+    static constexpr int kPatience = 400;
+    QStringList m_screenBefore;
+    int m_sameScreen = 0;
 };
 
 // Runs the events in a fresh program; the first broken rule (and, in *at,

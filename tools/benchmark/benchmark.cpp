@@ -10,7 +10,9 @@
 //     again in a mode of its own), and their ratio;
 //   - for every window, in a fresh process: its first show (load,
 //     activation and first paint) and a later show;
-//   - the resident memory once every window has been shown;
+//   - the resident memory at start, with every window on the screen, and
+//     with every window shown once and hidden again, and what each hidden
+//     window costs;
 //   - how many random events per second the whole program handles (the
 //     random child of the tests).
 // Build it in Release without sanitizers and run it offscreen
@@ -141,6 +143,16 @@ int startBare(int argc, char *argv[])
     std::_Exit(0);
 }
 
+// Lets deferred deletions run, so that what a hidden window gave back is
+// gone before the memory is read.
+void settleMemory()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 // Every window's first show (load, activation, first paint) and a later
 // show, and the resident memory after all of them, one line each.
 int showWindows(int argc, char *argv[])
@@ -154,6 +166,8 @@ int showWindows(int argc, char *argv[])
     p.start();
     watch.wait();
     std::printf("window\tstart: MDIForm2 + frmmecenaat1\t%.2f\t-1\t%.2f\n", t.wallMs(), t.cpuMs());
+    settleMemory();
+    std::printf("resident-start\t%.1f\n", residentMb());
     QStringList names = rb::Program::formNames();
     // The closing screen starts the end of the program: last.
     names.removeAll(QStringLiteral("frminfo"));
@@ -177,10 +191,19 @@ int showWindows(int argc, char *argv[])
         f->showForm();
         watch.wait();
         std::printf("window\t%s\t%s\t%.2f\t%.2f\n", qPrintable(name), qPrintable(first), t.wallMs(), firstCpu);
-        if (name != QLatin1String("frminfo"))
-            f->hideForm();
     }
+    // Every window on the screen at once, then every one hidden again (the
+    // closing screen stays: it ends the program).
+    settleMemory();
     std::printf("resident\t%.1f\n", residentMb());
+    int hidden = 0;
+    for (const QString &name : std::as_const(names))
+        if (name != QLatin1String("frminfo")) {
+            p.existing(name)->hideForm();
+            ++hidden;
+        }
+    settleMemory();
+    std::printf("resident-hidden\t%.1f\t%d\n", residentMb(), hidden);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -252,7 +275,8 @@ int main(int argc, char *argv[])
     // Every window, in fresh processes: the median of its first and later shows.
     QMap<QString, QList<double>> first, later, firstCpu;
     QStringList order;
-    QList<double> resident;
+    QList<double> resident, residentStart, residentHidden;
+    int hiddenCount = 0;
     for (int i = 0; i < qMin(runs, 7); ++i) {
         QProcess p;
         p.setProgram(QCoreApplication::applicationFilePath());
@@ -272,6 +296,11 @@ int main(int argc, char *argv[])
                 firstCpu[name] << f[4].toDouble();
             } else if (f.value(0) == "resident" && f.size() == 2) {
                 resident << f[1].toDouble();
+            } else if (f.value(0) == "resident-start" && f.size() == 2) {
+                residentStart << f[1].toDouble();
+            } else if (f.value(0) == "resident-hidden" && f.size() == 3) {
+                residentHidden << f[1].toDouble();
+                hiddenCount = f[2].toInt();
             }
         }
     }
@@ -295,7 +324,13 @@ int main(int argc, char *argv[])
                     window && f >= 16 ? "  over 16 ms" : "");
     }
     std::printf("slowest first show: %.1f ms; %d window(s) over 16 ms (target: none)\n\n", worst, slow);
-    std::printf("resident memory, every window shown once: %.1f MB (target: under 80 MB)\n\n", median(resident));
+    const double perHidden =
+        hiddenCount > 0 ? (median(residentHidden) - median(residentStart)) / hiddenCount : 0.0;
+    std::printf("resident memory at start: %.1f MB\n", median(residentStart));
+    std::printf("resident memory, every window on the screen: %.1f MB (target: under 80 MB)\n", median(resident));
+    std::printf("resident memory, every window shown once and hidden again: %.1f MB, %.2f MB per hidden window "
+                "(target: under 0.3 MB)\n\n",
+                median(residentHidden), perHidden);
 
     // Random events through the whole program.
     {

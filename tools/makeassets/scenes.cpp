@@ -27,6 +27,12 @@ const SceneInfo kScenes[] = {
     {"paw", scenePaw},
     {"toadstools", sceneToadstools},
     {"pointingboard", scenePointingBoard},
+    {"apples", sceneApples},
+    {"bridgesign", sceneBridgeSign},
+    {"calendar", sceneCalendar},
+    {"eye", sceneEye},
+    {"numberpicture", sceneNumberPicture},
+    {"ornament", sceneOrnament},
 };
 
 } // namespace

@@ -29,6 +29,12 @@ QImage sceneSign(QSize size, const Args &args);
 QImage scenePaw(QSize size, const Args &args);
 QImage sceneToadstools(QSize size, const Args &args);
 QImage scenePointingBoard(QSize size, const Args &args);
+QImage sceneApples(QSize size, const Args &args);
+QImage sceneBridgeSign(QSize size, const Args &args);
+QImage sceneCalendar(QSize size, const Args &args);
+QImage sceneEye(QSize size, const Args &args);
+QImage sceneNumberPicture(QSize size, const Args &args);
+QImage sceneOrnament(QSize size, const Args &args);
 
 // Helpers for scenes.
 

@@ -42,6 +42,47 @@ void Board::openoefening(const QString &target)
     verbergknoppen();
 }
 
+void Board::setSwitchable(const QStringList &names, Switching how)
+{
+    m_switchable = names;
+    m_switching = how;
+}
+
+void Board::switchButtons(bool on)
+{
+    for (const QString &name : std::as_const(m_switchable)) {
+        if (Button *b = m_buttons.value(name)) {
+            if (m_switching == Switching::Hide)
+                b->setVisible(on);
+            else
+                b->setEnabled(on);
+        }
+    }
+}
+
+void Board::verbergknoppen() { switchButtons(false); }
+
+void Board::toonknoppen() { switchButtons(true); }
+
+void Board::Form_Load()
+{
+    centreer();
+    toonknoppen();
+}
+
+void Board::Form_Activate()
+{
+    centreer();
+    toonknoppen();
+}
+
+void Board::leaveFor(const QString &target, bool mainEnabled)
+{
+    program().showForm(target);
+    program().setMainEnabled(mainEnabled);
+    hideForm();
+}
+
 void Board::makeCycle(const Place (&places)[6])
 {
     QList<Picture *> pictures;

@@ -35,9 +35,14 @@ public:
     // The description panel.
     Label *lblbord = nullptr;
 
+    // How a board switches its buttons off while an exercise it opened is
+    // shown: the first board hides them, the second board (and the menus
+    // that work like boards) disables them.
+    enum class Switching { Hide, Disable };
+
     // The board's switchable buttons off and on again.
-    virtual void verbergknoppen() = 0;
-    virtual void toonknoppen() = 0;
+    virtual void verbergknoppen();
+    virtual void toonknoppen();
 
     // A board button's whole click handler: show the window, disable the main
     // window, hide the board, switch the board's buttons off. Does nothing for
@@ -60,6 +65,16 @@ public:
     };
 
 protected:
+    // Which buttons verbergknoppen() and toonknoppen() switch, and how.
+    void setSwitchable(const QStringList &names, Switching how);
+
+    // A board's load and activation: centred, its buttons on.
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    // STOP: show `target`, enable or disable the main window, hide the board.
+    void leaveFor(const QString &target, bool mainEnabled);
+
     // The parts every board has, made in the order they lie, front first:
     // the six cycle pictures, the description panel on the board picture,
     // the logo picture.
@@ -79,7 +94,11 @@ protected:
     void describe(ControlWidget *control, const QString &text);
 
 private:
+    void switchButtons(bool on);
+
     QHash<QString, Button *> m_buttons;
+    QStringList m_switchable;
+    Switching m_switching = Switching::Hide;
     PictureCycle *m_cycle = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextLayout>
 
 namespace rb {
@@ -532,6 +533,87 @@ void MemoBox::paintEvent(QPaintEvent *event)
     p.setFont(font());
     p.setPen(foreColor());
     p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
+}
+
+// ---------------------------------------------------------------- MultiLineTextBox
+
+MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QTextEdit(parent)
+{
+    setProperty("rbWindowed", true);
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackColor(palette().color(QPalette::Active, QPalette::Base));
+    setForeColor(palette().color(QPalette::Active, QPalette::Text));
+    // Every new line the child starts keeps the box's alignment.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (alignment() != m_align)
+            setAlignment(m_align);
+    });
+}
+
+void MultiLineTextBox::setText(const QString &text)
+{
+    m_set = text;
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(plain);
+    alignAll();
+    m_shown = toPlainText();
+}
+
+QString MultiLineTextBox::text() const
+{
+    const QString now = toPlainText();
+    if (now == m_shown)
+        return m_set;
+    QString crlf = now;
+    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return crlf;
+}
+
+void MultiLineTextBox::setTextAlignment(Qt::Alignment horizontal)
+{
+    m_align = horizontal;
+    alignAll();
+}
+
+void MultiLineTextBox::alignAll()
+{
+    const QSignalBlocker block(this);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(m_align);
+    cursor.mergeBlockFormat(format);
+}
+
+void MultiLineTextBox::setBackColor(const QColor &c)
+{
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, c);
+    setPalette(pal);
+}
+
+QColor MultiLineTextBox::backColor() const { return palette().color(QPalette::Active, QPalette::Base); }
+
+void MultiLineTextBox::setForeColor(const QColor &c)
+{
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Text, c);
+    setPalette(pal);
+}
+
+QColor MultiLineTextBox::foreColor() const { return palette().color(QPalette::Active, QPalette::Text); }
+
+void MultiLineTextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 // ---------------------------------------------------------------- Shape

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace rb {
@@ -221,9 +222,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 };
 
-// A multi-line text box: its text word-wrapped within its width and centred
-// when it does not have the focus; with the focus it edits as one line. It
-// keeps the mouse moves over it to itself, as every text box does.
+// A description panel: a text box that shows its text word-wrapped within
+// its width and centred when it does not have the focus, and edits it as one
+// line when it has. It keeps the mouse moves over it to itself, as every
+// text box does. (For text a child edits over several lines, see
+// MultiLineTextBox.)
 class MemoBox : public TextBox
 {
     Q_OBJECT
@@ -232,6 +235,40 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// A multi-line text box: lines wrap at word boundaries and are aligned as
+// set (left, centred or right). text() gives back exactly what the program
+// set, CR LF line breaks included, until the child edits it; after an edit
+// it gives the child's text with CR LF line breaks. clicked() reports a
+// click in it; textChanged() reports every change.
+class MultiLineTextBox : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit MultiLineTextBox(QWidget *parent = nullptr);
+    int index() const { return controlIndex(this); }
+    void setText(const QString &text);
+    QString text() const;
+    // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter, for every line.
+    void setTextAlignment(Qt::Alignment horizontal);
+    Qt::Alignment textAlignment() const { return m_align; }
+    void setBackColor(const QColor &c);
+    QColor backColor() const;
+    void setForeColor(const QColor &c);
+    QColor foreColor() const;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void alignAll();
+    QString m_set;   // the text as the program set it
+    QString m_shown; // the same text as the editor holds it
+    Qt::Alignment m_align = Qt::AlignLeft;
 };
 
 // A filled shape. It lies behind the controls it holds and takes no mouse
@@ -247,6 +284,7 @@ public:
     QColor fillColor() const { return m_fill; }
     void setFilled(bool filled);
     void setBorderColor(const QColor &c);
+    QColor borderColor() const { return m_border; }
     void setBorderWidth(int pixels);
     // Qt::SolidLine (the default), Qt::DashLine, Qt::DotLine ...
     void setBorderStyle(Qt::PenStyle style);

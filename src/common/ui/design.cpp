@@ -86,6 +86,25 @@ Button *designButton(QWidget *container, const DesignName &name, const Tw &at, c
     return styleButton(place<Button>(container, name, at), look);
 }
 
+OptionButton *designOption(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look)
+{
+    OptionButton *b = place<OptionButton>(container, name, at);
+    styleButton(b, look);
+    b->setGraphical(true);
+    return b;
+}
+
+Line *designLine(QWidget *container, const DesignName &name, double x1, double y1, double x2, double y2,
+                 const LineLook &look)
+{
+    auto *l = new Line(container);
+    nameControl(l, name.name, name.index);
+    l->setColor(look.color);
+    l->setWidth(look.width);
+    l->setPoints(x1, y1, x2, y2);
+    return l;
+}
+
 Picture *designPicture(QWidget *container, const DesignName &name, const Tw &at, const QString &path,
                        bool stretch)
 {

@@ -22,6 +22,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
+#include "common/ui/optionbutton.h"
 #include "common/ui/units.h"
 
 #include <QFont>
@@ -90,6 +91,17 @@ Label *designLabel(QWidget *container, const DesignName &name, const Tw &at, con
                    const QString &caption = QString());
 TextBox *designBox(QWidget *container, const DesignName &name, const Tw &at, const BoxLook &look);
 Button *designButton(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look);
+// An option button drawn as a push button (see optionbutton.h); the option
+// buttons of one container form one group.
+OptionButton *designOption(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look);
+// A line from (x1, y1) to (x2, y2), in twips within its container.
+struct LineLook
+{
+    QColor color{0, 0, 0};
+    int width = 1;
+};
+Line *designLine(QWidget *container, const DesignName &name, double x1, double y1, double x2, double y2,
+                 const LineLook &look);
 // A picture of the program ("imgvelm/imgvelm"), decoded when first shown.
 Picture *designPicture(QWidget *container, const DesignName &name, const Tw &at, const QString &picture,
                        bool stretch = false);

@@ -10,6 +10,10 @@
 #include <QScreen>
 #include <QWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace rb {
 
 Form::Form(const QString &formName, Kind kind)
@@ -87,6 +91,23 @@ void Form::hideForm()
     QWidget::hide();
     if (Program::exists() && Program::current().activeForm() == this)
         Program::current().setActiveForm(nullptr);
+    // A hidden window keeps its controls and every field, but not its native
+    // window and drawing buffer (over 1.5 MB for a full-size window): they are
+    // made again on the next show in well under a millisecond. Given back
+    // once the event that hid the window is done with it.
+    if (m_kind == Kind::TopLevel)
+        QMetaObject::invokeMethod(this, &Form::releaseWhileHidden, Qt::QueuedConnection);
+}
+
+void Form::releaseWhileHidden()
+{
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created))
+        return;
+    destroy(true, true);
+#ifdef __GLIBC__
+    // The buffer's memory goes back to the system, not only to the heap.
+    malloc_trim(0);
+#endif
 }
 
 void Form::endWithProgram() { QWidget::hide(); }

@@ -126,6 +126,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void releaseWhileHidden();
     Kind m_kind;
     bool m_loaded = false;
     bool m_stacked = false;

@@ -161,37 +161,4 @@ Judgement judge(Relation chosen, const QString &a, const QString &b, Style style
     return j;
 }
 
-void toonoordeel(const Judgement &j, Label *lblinfo, const QList<Label *> &lblteken, Label *txtles,
-                 const QList<Picture *> &imgprima)
-{
-    lblinfo->setCaption(j.verdict);
-    if (j.signIndex >= 0 && j.signIndex < lblteken.size()) {
-        lblteken[j.signIndex]->setBackColor(j.signColor);
-        lblteken[j.signIndex]->setVisible(true);
-    }
-    if (!j.right)
-        return;
-    for (Picture *p : imgprima)
-        p->setVisible(true);
-    txtles->setCaption(j.explanation);
-}
-
-void toonvergelijkknoppen(const QList<Button *> &compareButtons, bool visible)
-{
-    for (Button *b : compareButtons)
-        b->setVisible(visible);
-}
-
-void wistekens(TextBox *txtgetal1, TextBox *txtgetal2, const QList<Button *> &compareButtons,
-               const QList<Label *> &lblteken)
-{
-    txtgetal1->setText(QString());
-    txtgetal2->setText(QString());
-    toonvergelijkknoppen(compareButtons, false);
-    for (Label *l : lblteken)
-        l->setBackColor(rightColor());
-    for (Label *l : lblteken)
-        l->setVisible(false);
-}
-
 } // namespace rb::compare

@@ -12,9 +12,8 @@
 // larger number is 2 to 10 times the smaller one.
 //
 // The two comparison windows word the explanation a little differently
-// (Style); everything else is the same in both.
-
-#include "common/ui/controls.h"
+// (Style); everything else is the same in both. Showing a judgement is the
+// windows' own (compareform.h).
 
 #include <QColor>
 #include <QList>
@@ -80,19 +79,5 @@ QString uitlegkleiner(const QString &a, const QString &b, int d, Style style);
 // What txtles shows after a right judgement of the pair: uitleg(), or its
 // replacement with the multiple facts.
 QString explanation(Relation chosen, const QString &a, const QString &b, Style style);
-
-// Shows a judgement in a window: the verdict in lblinfo, the sign label of
-// the relation that holds in its colour; after a right judgement all reward
-// pictures and the explanation in txtles. Nothing else changes.
-void toonoordeel(const Judgement &j, Label *lblinfo, const QList<Label *> &lblteken, Label *txtles,
-                 const QList<Picture *> &imgprima);
-
-// The start of an exercise: both number boxes emptied, the compare buttons
-// hidden, the sign labels green and hidden.
-void wistekens(TextBox *txtgetal1, TextBox *txtgetal2, const QList<Button *> &compareButtons,
-               const QList<Label *> &lblteken);
-
-// The three compare buttons shown or hidden, in the order given.
-void toonvergelijkknoppen(const QList<Button *> &compareButtons, bool visible);
 
 } // namespace rb::compare

@@ -1,7 +1,7 @@
 #include "exercises/compare100/frmeenentienenvergelijk.h"
 
 #include "common/ui/fonts.h"
-#include "common/ui/looks.h"
+#include "common/ui/design.h"
 #include "common/rules/numbers.h"
 #include "common/ui/pictures.h"
 #include "common/ui/program.h"
@@ -22,18 +22,9 @@ const QColor kWrong = bgr(0x000000FF);      // an answer box after a wrong check
 const QColor kOrange = bgr(0x000080FF);
 const QColor kHidden = bgr(0x00C0C0FF); // the never-shown number labels
 
-Label *styled(Label *l, const QColor &back, const QColor &fore, const QFont &font)
-{
-    l->setBackColor(back);
-    l->setForeColor(fore);
-    l->setFont(font);
-    l->setAlignment(Qt::AlignHCenter);
-    return l;
-}
-
 } // namespace
 
-frmeenentienenvergelijk::frmeenentienenvergelijk() : Form(QStringLiteral("frmeenentienenvergelijk"))
+frmeenentienenvergelijk::frmeenentienenvergelijk() : CompareForm(QStringLiteral("frmeenentienenvergelijk"), compare::Style::TensUnits)
 {
     // Opens in the middle of the screen the first time; later showings find
     // it where it was.
@@ -43,134 +34,115 @@ frmeenentienenvergelijk::frmeenentienenvergelijk() : Form(QStringLiteral("frmeen
     setClientSize(11055, 6825);
 
     // Labels, pictures and panels, front first.
-    txtles = styled(make<Label>(QStringLiteral("txtles"), 7920, 0, 3135, 4215), bgr(0x00008000), white(),
-                    designFont(QStringLiteral("MS Sans Serif"), 13.5));
-    make<Picture>(QStringLiteral("Image6"), 8400, 4560, 2250, 1230)
-        ->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelmgroot")));
-    lblsom2 = make<Label>(QStringLiteral("lblsom2"), 8880, 5160, 615, 495);
-    lblsom2->setBackColor(kHidden);
+    const LabelLook hiddenNumber{kHidden};
+    txtles = designLabel(this, "txtles", {7920, 0, 3135, 4215},
+                         {bgr(0x00008000), white(), designFont("MS Sans Serif", 13.5), Qt::AlignHCenter});
+    designPicture(this, "Image6", {8400, 4560, 2250, 1230}, "imgvelm/imgvelmgroot");
+    lblsom2 = designLabel(this, "lblsom2", {8880, 5160, 615, 495}, hiddenNumber);
     lblsom2->hide();
-    make<Picture>(QStringLiteral("Image5"), 3000, 4000, 345, 225)
-        ->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntop")));
+    designPicture(this, "Image5", {3000, 4000, 345, 225}, "imgpijlpunt/imgpijlpuntop");
     lblstaaf1 = makeUnitCells(this, QStringLiteral("lblstaaf1"),
                               {960, 1413, 1866, 2319, 2772, 3225, 3678, 4131, 4584, 5040}, 3600, 375, 255);
-    lbl10klik = styled(make<Label>(QStringLiteral("lbl10klik"), 6360, 1440, 1335, 375), kOrange, white(),
-                       designFont(QStringLiteral("MS Sans Serif"), 9.75));
-    lbl10klik->setCaption(QStringLiteral("hoeveel ?"));
+    const LabelLook prompt{kOrange, white(), designFont("MS Sans Serif", 9.75), Qt::AlignHCenter};
+    lbl10klik = designLabel(this, "lbl10klik", {6360, 1440, 1335, 375}, prompt, QStringLiteral("hoeveel ?"));
     lbl10klik->hide();
-    lblinfor = styled(make<Label>(QStringLiteral("lblinfor"), 6360, 120, 1335, 375), kOrange, white(),
-                      designFont(QStringLiteral("MS Sans Serif"), 9.75));
+    lblinfor = designLabel(this, "lblinfor", {6360, 120, 1335, 375}, prompt);
     lblinfor->hide();
-    lblinfo = styled(make<Label>(QStringLiteral("lblinfo"), 480, 4560, 7335, 735), kBox, bgr(0x00C00000),
-                     italicFont(QStringLiteral("Arial"), 21.75, true));
+    lblinfo = designLabel(this, "lblinfo", {480, 4560, 7335, 735},
+                          {kBox, bgr(0x00C00000), italicFont("Arial", 21.75, true), Qt::AlignHCenter});
     lblinfo->hide();
-    const QStringList signs{QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">")};
-    const double signLefts[] = {3240, 3180, 3240};
+    // The sign labels, ">" made first: it lies in front.
+    const LabelLook sign{compare::rightColor(), black(), designFont("Arial", 36), Qt::AlignHCenter};
+    struct Sign
+    {
+        const char *caption;
+        double left;
+    };
+    const Sign signs[] = {{"=", 3240}, {"<", 3180}, {">", 3240}};
     lblteken = {nullptr, nullptr, nullptr};
     for (int i = 2; i >= 0; --i) {
-        Label *l = styled(make<Label>(QStringLiteral("lblteken"), i, signLefts[i], 5760, 1575, 810),
-                          compare::rightColor(), black(), designFont(QStringLiteral("Arial"), 36));
-        l->setCaption(signs[i]);
-        l->hide();
-        lblteken[i] = l;
+        lblteken[i] = designLabel(this, {"lblteken", i}, {signs[i].left, 5760, 1575, 810}, sign,
+                                  QString::fromLatin1(signs[i].caption));
+        lblteken[i]->hide();
     }
     lblstaaf = makeTensBars(this, QStringLiteral("lblstaaf"), 9, 960, 360, 4455, 255, 360);
 
     struct Pointer
     {
         const char *name;
-        const char *member;
-        int left, top, width, height;
+        Tw at;
+        const char *picture;
     };
     const Pointer pointers[] = {
-        {"imgpijlR", "imgpijlpuntlinks", 5640, 1920, 225, 360}, {"imgpijlL", "imgpijlpuntrechts", 480, 1920, 225, 345},
-        {"Image1", "imgpijlpuntop", 5520, 360, 345, 225},       {"Image2", "imgpijlpuntop", 480, 360, 345, 225},
-        {"Image3", "imgpijlpuntneer", 5520, 3600, 345, 225},    {"Image4", "imgpijlpuntneer", 480, 3600, 345, 225},
+        {"imgpijlR", {5640, 1920, 225, 360}, "imgpijlpunt/imgpijlpuntlinks"},
+        {"imgpijlL", {480, 1920, 225, 345}, "imgpijlpunt/imgpijlpuntrechts"},
+        {"Image1", {5520, 360, 345, 225}, "imgpijlpunt/imgpijlpuntop"},
+        {"Image2", {480, 360, 345, 225}, "imgpijlpunt/imgpijlpuntop"},
+        {"Image3", {5520, 3600, 345, 225}, "imgpijlpunt/imgpijlpuntneer"},
+        {"Image4", {480, 3600, 345, 225}, "imgpijlpunt/imgpijlpuntneer"},
     };
     for (const Pointer &p : pointers)
-        make<Picture>(QString::fromLatin1(p.name), p.left, p.top, p.width, p.height)
-            ->setPicture(picture(QStringLiteral("imgpijlpunt"), QString::fromLatin1(p.member)));
-    auto *shape2 = make<Shape>(QStringLiteral("Shape2"), 840, 240, 4695, 3735);
-    shape2->setFilled(false);
-    shape2->setBorderColor(black());
-    shape2->setBorderWidth(1);
+        designPicture(this, p.name, p.at, QString::fromLatin1(p.picture));
+    designShape(this, "Shape2", {840, 240, 4695, 3735}, ShapeLook{QColor(), black(), 1});
     imgprima = makeRewardPictures(this, QStringLiteral("imgprima"),
                                   {{6360, 2280}, {6360, 1800}, {6360, 2760}, {7200, 2280}, {7200, 2760}, {7200, 1800}},
                                   {5, 7, 11, 6, 10, 8});
     struct Panel
     {
         const char *name;
-        int left, top, width, height;
-        QColor fill, border;
-        int borderWidth;
+        Tw at;
+        ShapeLook look;
     };
     const Panel panels[] = {
-        {"Shape3", 360, 4320, 7575, 1215, kOrange, black(), 3},
-        {"Shape1", 360, 120, 5895, 4215, bgr(0x00E0E0E0), black(), 4},
-        {"Shape4", 240, 5640, 7695, 1095, bgr(0x000000C0), bgr(0x00800080), 3},
-        {"Shape5", 8040, 4320, 2895, 2415, white(), bgr(0x00004080), 3},
+        {"Shape3", {360, 4320, 7575, 1215}, {kOrange, black(), 3, Shape::Kind::RoundedRectangle}},
+        {"Shape1", {360, 120, 5895, 4215}, {bgr(0x00E0E0E0), black(), 4, Shape::Kind::RoundedRectangle}},
+        {"Shape4", {240, 5640, 7695, 1095}, {bgr(0x000000C0), bgr(0x00800080), 3, Shape::Kind::RoundedRectangle}},
+        {"Shape5", {8040, 4320, 2895, 2415}, {white(), bgr(0x00004080), 3, Shape::Kind::RoundedRectangle}},
     };
-    for (const Panel &p : panels) {
-        auto *s = make<Shape>(QString::fromLatin1(p.name), p.left, p.top, p.width, p.height);
-        s->setKind(Shape::Kind::RoundedRectangle);
-        s->setFillColor(p.fill);
-        s->setBorderColor(p.border);
-        s->setBorderWidth(p.borderWidth);
-    }
-    lblsom1 = make<Label>(QStringLiteral("lblsom1"), 8040, 5160, 615, 495);
-    lblsom1->setBackColor(kHidden);
+    for (const Panel &p : panels)
+        designShape(this, p.name, p.at, p.look);
+    lblsom1 = designLabel(this, "lblsom1", {8040, 5160, 615, 495}, hiddenNumber);
     lblsom1->hide();
 
     // Buttons and text boxes, back first (the last one made lies in front):
     // of the four buttons at one place Cmd20 lies in front, then cmd10,
     // cmdkies and cmdstart2.
-    auto pictureButton = [this](const QString &name, double left, double top, double width, double height,
-                                const QColor &back, const QString &family, const QString &member) {
-        auto *b = make<Button>(name, left, top, width, height);
-        b->setGraphical(true);
-        b->setBackColor(back);
-        b->setPicture(picture(family, member));
-        return b;
-    };
-    auto box = [this](const QString &name, double left, double top, double width, double height,
-                      const QColor &back) {
-        auto *t = make<TextBox>(name, left, top, width, height);
-        t->setBackColor(back);
-        t->setFont(designFont(QStringLiteral("Arial"), 27.75, true));
-        t->setAlignment(Qt::AlignCenter);
-        return t;
-    };
-    cmdstart2 = pictureButton(QStringLiteral("cmdstart2"), 6360, 3360, 1455, 855, bgr(0x00FFC0FF),
-                              QStringLiteral("imgstart"), QStringLiteral("imgstart"));
+    const Tw check{6360, 3360, 1455, 855};
+    const QFont boxFont = designFont("Arial", 27.75, true);
+    cmdstart2 = designButton(this, "cmdstart2", check, {bgr(0x00FFC0FF), "imgstart/imgstart"});
     cmdstart2->hide();
-    txtaantalT = box(QStringLiteral("txtaantalT"), 6360, 600, 1335, 810, kBox);
-    cmdkies = pictureButton(QStringLiteral("cmdkies"), 6360, 3360, 1455, 855, bgr(0x00800080),
-                            QStringLiteral("imgstart"), QStringLiteral("imgstart"));
-    txtaantelT = box(QStringLiteral("txtaantelT"), 6360, 600, 1335, 810, kLightGreen);
+    txtaantalT = designBox(this, "txtaantalT", {6360, 600, 1335, 810}, {kBox, black(), boxFont, Qt::AlignCenter});
+    cmdkies = designButton(this, "cmdkies", check, {bgr(0x00800080), "imgstart/imgstart"});
+    txtaantelT = designBox(this, "txtaantelT", {6360, 600, 1335, 810}, {kLightGreen, black(), boxFont, Qt::AlignCenter});
     txtaantelT->hide();
-    txtgetal1 = box(QStringLiteral("txtgetal1"), 600, 5760, 1575, 810, kBox);
-    txtgetal1->setEnabled(false);
-    txtgetal2 = box(QStringLiteral("txtgetal2"), 5760, 5760, 1575, 810, kLightGreen);
-    txtgetal2->setEnabled(false);
-    const QFont signFont = designFont(QStringLiteral("MS Sans Serif"), 24, true);
-    cmdgelijk = make<Button>(QStringLiteral("cmdgelijk"), 3600, 6000, 615, 495);
-    cmdgroter = make<Button>(QStringLiteral("cmdgroter"), 4800, 6000, 615, 495);
-    cmdkleiner = make<Button>(QStringLiteral("cmdkleiner"), 2520, 6000, 615, 495);
-    cmdgelijk->setCaption(QStringLiteral("="));
-    cmdgroter->setCaption(QStringLiteral(">"));
-    cmdkleiner->setCaption(QStringLiteral("<"));
-    for (Button *b : {cmdgelijk, cmdgroter, cmdkleiner}) {
-        b->setFont(signFont);
-        b->hide();
+    // The named numbers: the window writes them, the child never types.
+    txtgetal1 = designBox(this, "txtgetal1", {600, 5760, 1575, 810}, {kBox, black(), boxFont, Qt::AlignCenter, false});
+    txtgetal2 = designBox(this, "txtgetal2", {5760, 5760, 1575, 810},
+                          {kLightGreen, black(), boxFont, Qt::AlignCenter, false});
+    struct SignButton
+    {
+        const char *name;
+        Tw at;
+        const char *caption;
+    };
+    const SignButton signButtons[] = {{"cmdgelijk", {3600, 6000, 615, 495}, "="},
+                                      {"cmdgroter", {4800, 6000, 615, 495}, ">"},
+                                      {"cmdkleiner", {2520, 6000, 615, 495}, "<"}};
+    QList<Button *> made;
+    for (const SignButton &b : signButtons) {
+        made << designButton(this, b.name, b.at,
+                             {QColor(), QString(), QString::fromLatin1(b.caption), designFont("MS Sans Serif", 24, true)});
+        made.last()->hide();
     }
-    cmd10 = pictureButton(QStringLiteral("cmd10"), 6360, 3360, 1455, 855, bgr(0x0000C0C0),
-                          QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur6"));
+    cmdgelijk = made[0];
+    cmdgroter = made[1];
+    cmdkleiner = made[2];
+    cmd10 = designButton(this, "cmd10", check, {bgr(0x0000C0C0), "imgfiguur/imgfiguur6"});
     cmd10->hide();
-    Cmd20 = pictureButton(QStringLiteral("Cmd20"), 6360, 3360, 1455, 855, bgr(0x0000C0C0),
-                          QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur8"));
+    Cmd20 = designButton(this, "Cmd20", check, {bgr(0x0000C0C0), "imgfiguur/imgfiguur8"});
     Cmd20->hide();
-    Command1 = pictureButton(QStringLiteral("Command1"), 8760, 5880, 1695, 735, bgr(0x00000080),
-                             QStringLiteral("imgstop"), QStringLiteral("imgstop"));
+    Command1 = designButton(this, "Command1", {8760, 5880, 1695, 735}, {bgr(0x00000080), "imgstop/imgstop"});
+    Command1->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
 
     setTabOrderList({cmdstart2, txtaantalT, cmd10, cmdkies, txtaantelT, Cmd20, cmdgelijk, cmdkleiner, cmdgroter,
                      Command1});
@@ -183,10 +155,8 @@ frmeenentienenvergelijk::frmeenentienenvergelijk() : Form(QStringLiteral("frmeen
     connect(txtaantelT, &TextBox::textChanged, this, &frmeenentienenvergelijk::txtaantelT_Change);
     connect(txtaantalT, &TextBox::clicked, this, &frmeenentienenvergelijk::txtaantalT_Click);
     connect(txtaantelT, &TextBox::clicked, this, &frmeenentienenvergelijk::txtaantelT_Click);
-    connect(cmdgelijk, &Button::clicked, this, &frmeenentienenvergelijk::cmdgelijk_Click);
-    connect(cmdgroter, &Button::clicked, this, &frmeenentienenvergelijk::cmdgroter_Click);
-    connect(cmdkleiner, &Button::clicked, this, &frmeenentienenvergelijk::cmdkleiner_Click);
     connect(Command1, &Button::clicked, this, &frmeenentienenvergelijk::Command1_Click);
+    connectCompareButtons();
 }
 
 // ---------------------------------------------------------------- load, activation
@@ -335,29 +305,6 @@ void frmeenentienenvergelijk::txtaantelT_Change() { Cmd20->setVisible(true); }
 void frmeenentienenvergelijk::txtaantalT_Click() { wisvak(txtaantalT); }
 void frmeenentienenvergelijk::txtaantelT_Click() { wisvak(txtaantelT); }
 
-// ---------------------------------------------------------------- judging
-
-void frmeenentienenvergelijk::cmdgelijk_Click() { vergelijk(Relation::Equal); }
-void frmeenentienenvergelijk::cmdgroter_Click() { vergelijk(Relation::Greater); }
-void frmeenentienenvergelijk::cmdkleiner_Click() { vergelijk(Relation::Less); }
-
-void frmeenentienenvergelijk::vergelijk(Relation chosen)
-{
-    const compare::Judgement j =
-        compare::judge(chosen, txtgetal1->text(), txtgetal2->text(), compare::Style::TensUnits);
-    getal1 = j.getal1;
-    getal2 = j.getal2;
-    verschil = j.verschil;
-    compare::toonoordeel(j, lblinfo, lblteken, txtles, imgprima);
-    cmdkies->setVisible(true);
-    verbergvergelijkknoppen();
-    verbergstaven();
-    lblinfor->setCaption(QString());
-    cmd10->setVisible(false);
-    Cmd20->setVisible(false);
-    Command1->setVisible(true);
-}
-
 // ---------------------------------------------------------------- STOP
 
 void frmeenentienenvergelijk::Command1_Click()
@@ -390,20 +337,9 @@ void frmeenentienenvergelijk::verbergstaven()
 }
 
 void frmeenentienenvergelijk::verbergeenheden() { rb::verbergeenheden(lblstaaf1); }
-void frmeenentienenvergelijk::toonbeloning() { beloning = rb::toonbeloning(imgprima); }
-void frmeenentienenvergelijk::verbergbeloningen() { rb::verbergbeloningen(imgprima); }
 
-void frmeenentienenvergelijk::wistekens()
+void frmeenentienenvergelijk::naVergelijking()
 {
-    compare::wistekens(txtgetal1, txtgetal2, {cmdkleiner, cmdgelijk, cmdgroter}, lblteken);
-}
-
-void frmeenentienenvergelijk::toonvergelijkknoppen()
-{
-    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, true);
-}
-
-void frmeenentienenvergelijk::verbergvergelijkknoppen()
-{
-    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, false);
+    cmd10->setVisible(false);
+    Cmd20->setVisible(false);
 }

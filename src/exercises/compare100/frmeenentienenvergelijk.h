@@ -10,12 +10,11 @@
 // (typed, Cmd20 checks) -> comparison or second wrong (cmdstart2 again) ->
 // judged (START and STOP again).
 
-#include "exercises/compare100/comparison.h"
-#include "common/ui/form.h"
+#include "exercises/compare100/compareform.h"
 
 #include <QList>
 
-class frmeenentienenvergelijk : public rb::Form
+class frmeenentienenvergelijk : public CompareForm
 {
     Q_OBJECT
 public:
@@ -28,33 +27,14 @@ public:
     int tiental2 = 0;
     int eenheid2 = 0;
     int som2 = 0;
-    int getal1 = 0;
-    int getal2 = 0;
-    int verschil = 0;
-    int beloning = 0;
 
     // Controls.
-    rb::Button *Command1 = nullptr;
     rb::Button *Cmd20 = nullptr; // checks the second number
     rb::Button *cmd10 = nullptr; // checks the first number
-    rb::Button *cmdkleiner = nullptr;
-    rb::Button *cmdgroter = nullptr;
-    rb::Button *cmdgelijk = nullptr;
-    rb::TextBox *txtgetal2 = nullptr;
-    rb::TextBox *txtgetal1 = nullptr;
-    rb::TextBox *txtaantelT = nullptr;
-    rb::Button *cmdkies = nullptr;
-    rb::TextBox *txtaantalT = nullptr;
     rb::Button *cmdstart2 = nullptr;
-    rb::Label *txtles = nullptr;
     rb::Label *lblsom2 = nullptr; // the drawn second number as text, never shown
     QList<rb::Label *> lblstaaf1;  // unit cells
-    rb::Label *lbl10klik = nullptr;
-    rb::Label *lblinfor = nullptr;
-    rb::Label *lblinfo = nullptr;
-    QList<rb::Label *> lblteken;
     QList<rb::Label *> lblstaaf; // tens bars
-    QList<rb::Picture *> imgprima;
     rb::Label *lblsom1 = nullptr; // the drawn first number as text, never shown
 
     // Handlers.
@@ -66,9 +46,6 @@ public:
     void txtaantelT_Change();
     void txtaantalT_Click();
     void txtaantelT_Click();
-    void cmdgelijk_Click();
-    void cmdgroter_Click();
-    void cmdkleiner_Click();
     void Command1_Click();
 
 protected:
@@ -76,17 +53,12 @@ protected:
     void Form_Activate() override;
 
 private:
-    void vergelijk(rb::compare::Relation chosen);
 
     void toontientallen();
     void toontientallen2();
     void tooneenheden();
     void tooneenheden2();
-    void verbergstaven();
+    void verbergstaven() override;
+    void naVergelijking() override;
     void verbergeenheden();
-    void toonbeloning();
-    void verbergbeloningen();
-    void wistekens();
-    void toonvergelijkknoppen();
-    void verbergvergelijkknoppen();
 };

@@ -1,7 +1,7 @@
 #include "exercises/compare100/frmtienenvergelijk.h"
 
 #include "common/ui/fonts.h"
-#include "common/ui/looks.h"
+#include "common/ui/design.h"
 #include "common/ui/pictures.h"
 #include "common/ui/program.h"
 #include "common/rules/random.h"
@@ -22,7 +22,7 @@ const QColor kOrange = bgr(0x000080FF); // the labels of the prompts
 
 } // namespace
 
-frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergelijk"))
+frmtienenvergelijk::frmtienenvergelijk() : CompareForm(QStringLiteral("frmtienenvergelijk"), compare::Style::Tens)
 {
     // Opens in the middle of the screen the first time; later showings find
     // it where it was.
@@ -32,28 +32,29 @@ frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergeli
     setClientSize(11025, 6825);
 
     // Labels and pictures, front first; the panels lie beneath them all.
-    const QStringList signs{QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">")};
-    const double signLefts[] = {3240, 3180, 3240};
+    const LabelLook sign{compare::rightColor(), black(), designFont("Arial", 36), Qt::AlignHCenter};
+    struct Sign
+    {
+        const char *caption;
+        double left;
+    };
+    const Sign signs[] = {{"=", 3240}, {"<", 3180}, {">", 3240}};
     for (int i = 0; i < 3; ++i) {
-        auto *l = make<Label>(QStringLiteral("lblteken"), i, signLefts[i], 5760, 1575, 810);
-        styleLabel(l, compare::rightColor(), black(), designFont(QStringLiteral("Arial"), 36), Qt::AlignHCenter);
-        l->setCaption(signs[i]);
-        l->hide();
-        lblteken.append(l);
+        lblteken.append(designLabel(this, {"lblteken", i}, {signs[i].left, 5760, 1575, 810}, sign,
+                                    QString::fromLatin1(signs[i].caption)));
+        lblteken.last()->hide();
     }
     lblstaaf = makeTensBars(this, QStringLiteral("lblstaaf"), 10, 960, 360, 4455, 255, 360);
 
-    lblinfo = styleLabel(make<Label>(QStringLiteral("lblinfo"), 480, 4560, 7335, 735), kBox, bgr(0x00C00000),
-                        italicFont(QStringLiteral("Arial"), 21.75, true), Qt::AlignHCenter);
+    lblinfo = designLabel(this, "lblinfo", {480, 4560, 7335, 735},
+                          {kBox, bgr(0x00C00000), italicFont("Arial", 21.75, true), Qt::AlignHCenter});
     lblinfo->hide();
-    lblinfor = styleLabel(make<Label>(QStringLiteral("lblinfor"), 6360, 120, 1335, 375), kOrange, white(),
-                         designFont(QStringLiteral("MS Sans Serif"), 9.75), Qt::AlignHCenter);
-    lbl10klik = styleLabel(make<Label>(QStringLiteral("lbl10klik"), 6360, 3840, 1455, 375), kOrange, white(),
-                          designFont(QStringLiteral("MS Sans Serif"), 9.75), Qt::AlignHCenter);
-    lbl10klik->setCaption(QStringLiteral("hoeveel ?"));
+    const LabelLook prompt{kOrange, white(), designFont("MS Sans Serif", 9.75), Qt::AlignHCenter};
+    lblinfor = designLabel(this, "lblinfor", {6360, 120, 1335, 375}, prompt);
+    lbl10klik = designLabel(this, "lbl10klik", {6360, 3840, 1455, 375}, prompt, QStringLiteral("hoeveel ?"));
     lbl10klik->hide();
-    txtles = styleLabel(make<Label>(QStringLiteral("txtles"), 7920, 120, 3015, 4095), bgr(0x00008000), white(),
-                       designFont(QStringLiteral("MS Sans Serif"), 13.5), Qt::AlignHCenter);
+    txtles = designLabel(this, "txtles", {7920, 120, 3015, 4095},
+                         {bgr(0x00008000), white(), designFont("MS Sans Serif", 13.5), Qt::AlignHCenter});
 
     imgprima = makeRewardPictures(this, QStringLiteral("imgprima"),
                                   {{6360, 1920}, {6360, 1440}, {6360, 2400}, {7200, 1920}, {7200, 2400}, {7200, 1440}},
@@ -62,108 +63,92 @@ frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergeli
     struct Pointer
     {
         const char *name;
-        const char *member;
-        int left, top, width, height;
+        Tw at;
+        const char *picture;
     };
     const Pointer pointers[] = {
-        {"imgpijlL", "imgpijlpuntrechts", 480, 1920, 225, 345}, {"imgpijlR", "imgpijlpuntlinks", 5640, 1920, 225, 360},
-        {"Image1", "imgpijlpuntop", 5520, 360, 345, 225},       {"Image2", "imgpijlpuntop", 480, 360, 345, 225},
-        {"Image3", "imgpijlpuntneer", 5520, 3600, 345, 225},    {"Image4", "imgpijlpuntneer", 480, 3600, 345, 225},
+        {"imgpijlL", {480, 1920, 225, 345}, "imgpijlpunt/imgpijlpuntrechts"},
+        {"imgpijlR", {5640, 1920, 225, 360}, "imgpijlpunt/imgpijlpuntlinks"},
+        {"Image1", {5520, 360, 345, 225}, "imgpijlpunt/imgpijlpuntop"},
+        {"Image2", {480, 360, 345, 225}, "imgpijlpunt/imgpijlpuntop"},
+        {"Image3", {5520, 3600, 345, 225}, "imgpijlpunt/imgpijlpuntneer"},
+        {"Image4", {480, 3600, 345, 225}, "imgpijlpunt/imgpijlpuntneer"},
+        {"Image5", {8400, 4560, 2250, 1230}, "imgvelm/imgvelmgroot"},
+        {"Image6", {7320, 6240, 480, 420}, "imgvelm/imgvelm"},
     };
     for (const Pointer &p : pointers)
-        make<Picture>(QString::fromLatin1(p.name), p.left, p.top, p.width, p.height)
-            ->setPicture(picture(QStringLiteral("imgpijlpunt"), QString::fromLatin1(p.member)));
-    make<Picture>(QStringLiteral("Image5"), 8400, 4560, 2250, 1230)
-        ->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelmgroot")));
-    make<Picture>(QStringLiteral("Image6"), 7320, 6240, 480, 420)
-        ->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+        designPicture(this, p.name, p.at, QString::fromLatin1(p.picture));
 
-    const QColor border = bgr(0x00404080);
-    auto *shape2 = make<Shape>(QStringLiteral("Shape2"), 840, 240, 4695, 3735);
-    shape2->setFilled(false);
-    shape2->setBorderColor(black());
-    shape2->setBorderWidth(1);
+    designShape(this, "Shape2", {840, 240, 4695, 3735}, ShapeLook{QColor(), black(), 1});
     struct Panel
     {
         const char *name;
-        int left, top, width, height;
+        Tw at;
         QColor fill;
     };
     const Panel panels[] = {
-        {"Shape1", 360, 120, 5895, 3975, bgr(0x00E0E0E0)}, {"Shape3", 360, 4320, 7575, 1215, kOrange},
-        {"Shape4", 240, 5640, 7695, 1095, bgr(0x000000C0)}, {"Shape5", 8040, 4320, 2895, 2415, white()},
+        {"Shape1", {360, 120, 5895, 3975}, bgr(0x00E0E0E0)},
+        {"Shape3", {360, 4320, 7575, 1215}, kOrange},
+        {"Shape4", {240, 5640, 7695, 1095}, bgr(0x000000C0)},
+        {"Shape5", {8040, 4320, 2895, 2415}, white()},
     };
-    for (const Panel &p : panels) {
-        auto *s = make<Shape>(QString::fromLatin1(p.name), p.left, p.top, p.width, p.height);
-        s->setKind(Shape::Kind::RoundedRectangle);
-        s->setFillColor(p.fill);
-        s->setBorderColor(border);
-        s->setBorderWidth(5);
-    }
+    for (const Panel &p : panels)
+        designShape(this, p.name, p.at, ShapeLook{p.fill, bgr(0x00404080), 5, Shape::Kind::RoundedRectangle});
 
     // Buttons and text boxes.
-    auto startButton = [this](const QString &name, double left, double top, double width, double height,
-                              const QColor &back, const QString &member) {
-        auto *b = make<Button>(name, left, top, width, height);
-        b->setGraphical(true);
-        b->setBackColor(back);
-        b->setPicture(picture(member, member));
-        return b;
-    };
-    cmdkies = startButton(QStringLiteral("cmdkies"), 6360, 3000, 1455, 735, bgr(0x00800080),
-                          QStringLiteral("imgstart"));
-    cmdstart2 = startButton(QStringLiteral("cmdstart2"), 6360, 3000, 1455, 735, bgr(0x00FFC0FF),
-                            QStringLiteral("imgstart"));
+    cmdkies = designButton(this, "cmdkies", {6360, 3000, 1455, 735}, {bgr(0x00800080), "imgstart/imgstart"});
+    cmdstart2 = designButton(this, "cmdstart2", {6360, 3000, 1455, 735}, {bgr(0x00FFC0FF), "imgstart/imgstart"});
     cmdstart2->hide();
-    Command1 = startButton(QStringLiteral("Command1"), 8640, 5880, 1815, 735, bgr(0x00000080),
-                           QStringLiteral("imgstop"));
+    Command1 = designButton(this, "Command1", {8640, 5880, 1815, 735}, {bgr(0x00000080), "imgstop/imgstop"});
+    Command1->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
 
-    const QFont rowFont = italicFont(QStringLiteral("Arial"), 12, true);
+    const ButtonLook row{QColor(), QString(), QString(), italicFont("Arial", 12, true)};
     const QStringList firstNames{"cmd10", "Cmd20", "Cmd30", "Cmd40", "Cmd50",
                                  "Cmd60", "Cmd70", "Cmd80", "Cmd90", "Cmd100"};
     const double firstLefts[] = {480, 1200, 1965, 2715, 3465, 4215, 4950, 5700, 6450, 7200};
     const double secondLefts[] = {480, 1226, 1972, 2718, 3464, 4210, 4956, 5702, 6448, 7200};
     for (int k = 1; k <= 10; ++k) {
-        auto *first = make<Button>(firstNames[k - 1], firstLefts[k - 1], 4560, 615, 615);
-        auto *second = make<Button>(QStringLiteral("cmd%1bis").arg(10 * k), secondLefts[k - 1], 4560, 615, 615);
-        for (Button *b : {first, second}) {
-            b->setCaption(QString::number(10 * k));
-            b->setFont(rowFont);
-            b->hide();
-        }
+        ButtonLook look = row;
+        look.caption = QString::number(10 * k);
+        auto *first = designButton(this, firstNames[k - 1], {firstLefts[k - 1], 4560, 615, 615}, look);
+        auto *second = designButton(this, QStringLiteral("cmd%1bis").arg(10 * k), {secondLefts[k - 1], 4560, 615, 615}, look);
+        first->hide();
+        second->hide();
         eersteRij.append(first);
         tweedeRij.append(second);
     }
 
-    const QFont signFont = designFont(QStringLiteral("MS Sans Serif"), 24, true);
-    cmdkleiner = make<Button>(QStringLiteral("cmdkleiner"), 2400, 6000, 615, 495);
-    cmdgelijk = make<Button>(QStringLiteral("cmdgelijk"), 3660, 6000, 615, 555);
-    cmdgroter = make<Button>(QStringLiteral("cmdgroter"), 4920, 6000, 615, 495);
-    cmdkleiner->setCaption(QStringLiteral("<"));
-    cmdgelijk->setCaption(QStringLiteral("="));
-    cmdgroter->setCaption(QStringLiteral(">"));
-    for (Button *b : {cmdkleiner, cmdgelijk, cmdgroter}) {
-        b->setFont(signFont);
-        b->hide();
-    }
-
-    auto box = [this](const QString &name, double left, double top, double width, double height) {
-        auto *t = make<TextBox>(name, left, top, width, height);
-        t->setBackColor(kBox);
-        t->setFont(designFont(QStringLiteral("Arial"), 27.75, true));
-        t->setAlignment(Qt::AlignCenter);
-        t->setEnabled(false);
-        return t;
+    struct SignButton
+    {
+        const char *name;
+        Tw at;
+        const char *caption;
     };
-    txtaantalT = box(QStringLiteral("txtaantalT"), 6360, 600, 1335, 810);
-    txtaantelT = box(QStringLiteral("txtaantelT"), 6360, 600, 1335, 810);
+    const SignButton signButtons[] = {{"cmdkleiner", {2400, 6000, 615, 495}, "<"},
+                                      {"cmdgelijk", {3660, 6000, 615, 555}, "="},
+                                      {"cmdgroter", {4920, 6000, 615, 495}, ">"}};
+    QList<Button *> made;
+    for (const SignButton &b : signButtons) {
+        made << designButton(this, b.name, b.at,
+                             {QColor(), QString(), QString::fromLatin1(b.caption), designFont("MS Sans Serif", 24, true)});
+        made.last()->hide();
+    }
+    cmdkleiner = made[0];
+    cmdgelijk = made[1];
+    cmdgroter = made[2];
+
+    // The boxes show what the child names; the child never types into them.
+    const BoxLook box{kBox, black(), designFont("Arial", 27.75, true), Qt::AlignCenter, false};
+    txtaantalT = designBox(this, "txtaantalT", {6360, 600, 1335, 810}, box);
+    txtaantelT = designBox(this, "txtaantelT", {6360, 600, 1335, 810}, box);
     txtaantelT->hide();
-    txtgetal1 = box(QStringLiteral("txtgetal1"), 600, 5760, 1575, 810);
-    txtgetal2 = box(QStringLiteral("txtgetal2"), 5760, 5760, 1575, 810);
+    txtgetal1 = designBox(this, "txtgetal1", {600, 5760, 1575, 810}, box);
+    txtgetal2 = designBox(this, "txtgetal2", {5760, 5760, 1575, 810}, box);
 
     connect(cmdkies, &Button::clicked, this, &frmtienenvergelijk::cmdkies_Click);
     connect(cmdstart2, &Button::clicked, this, &frmtienenvergelijk::cmdstart2_Click);
     connect(Command1, &Button::clicked, this, &frmtienenvergelijk::Command1_Click);
+    connectCompareButtons();
     using Handler = void (frmtienenvergelijk::*)();
     const Handler firstHandlers[] = {
         &frmtienenvergelijk::cmd10_Click, &frmtienenvergelijk::Cmd20_Click, &frmtienenvergelijk::Cmd30_Click,
@@ -180,9 +165,6 @@ frmtienenvergelijk::frmtienenvergelijk() : Form(QStringLiteral("frmtienenvergeli
         connect(eersteRij[i], &Button::clicked, this, firstHandlers[i]);
         connect(tweedeRij[i], &Button::clicked, this, secondHandlers[i]);
     }
-    connect(cmdkleiner, &Button::clicked, this, &frmtienenvergelijk::cmdkleiner_Click);
-    connect(cmdgelijk, &Button::clicked, this, &frmtienenvergelijk::cmdgelijk_Click);
-    connect(cmdgroter, &Button::clicked, this, &frmtienenvergelijk::cmdgroter_Click);
 }
 
 // ---------------------------------------------------------------- load, activation
@@ -318,27 +300,6 @@ void frmtienenvergelijk::fout(TextBox *answerBox)
         answerBox->setBackColor(kWrong);
 }
 
-// ---------------------------------------------------------------- judging
-
-void frmtienenvergelijk::cmdgelijk_Click() { vergelijk(Relation::Equal); }
-void frmtienenvergelijk::cmdgroter_Click() { vergelijk(Relation::Greater); }
-void frmtienenvergelijk::cmdkleiner_Click() { vergelijk(Relation::Less); }
-
-void frmtienenvergelijk::vergelijk(Relation chosen)
-{
-    const compare::Judgement j =
-        compare::judge(chosen, txtgetal1->text(), txtgetal2->text(), compare::Style::Tens);
-    getal1 = j.getal1;
-    getal2 = j.getal2;
-    verschil = j.verschil;
-    compare::toonoordeel(j, lblinfo, lblteken, txtles, imgprima);
-    cmdkies->setVisible(true);
-    verbergvergelijkknoppen();
-    verbergstaven();
-    lblinfor->setCaption(QString());
-    Command1->setVisible(true);
-}
-
 // ---------------------------------------------------------------- routines
 
 void frmtienenvergelijk::toontientallen() { toonkolom(tiental1); }
@@ -359,23 +320,6 @@ void frmtienenvergelijk::verbergstaven()
     lblinfor->setCaption(QString());
 }
 
-void frmtienenvergelijk::toonbeloning() { beloning = rb::toonbeloning(imgprima); }
-void frmtienenvergelijk::verbergbeloningen() { rb::verbergbeloningen(imgprima); }
-
-void frmtienenvergelijk::wistekens()
-{
-    compare::wistekens(txtgetal1, txtgetal2, {cmdkleiner, cmdgelijk, cmdgroter}, lblteken);
-}
-
-void frmtienenvergelijk::verbergvergelijkknoppen()
-{
-    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, false);
-}
-
-void frmtienenvergelijk::toonvergelijkknoppen()
-{
-    compare::toonvergelijkknoppen({cmdkleiner, cmdgelijk, cmdgroter}, true);
-}
 
 void frmtienenvergelijk::toonrij(const QList<Button *> &row, bool visible)
 {

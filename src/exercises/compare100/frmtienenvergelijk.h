@@ -8,12 +8,11 @@
 // name -> waiting (cmdstart2) -> second number (second row) -> right name ->
 // comparison (compare buttons) -> judged (START and STOP again).
 
-#include "exercises/compare100/comparison.h"
-#include "common/ui/form.h"
+#include "exercises/compare100/compareform.h"
 
 #include <QList>
 
-class frmtienenvergelijk : public rb::Form
+class frmtienenvergelijk : public CompareForm
 {
     Q_OBJECT
 public:
@@ -22,31 +21,12 @@ public:
     // Fields of the exercise.
     int tiental1 = 0;
     int tiental2 = 0;
-    int getal1 = 0;
-    int getal2 = 0;
-    int verschil = 0;
-    int beloning = 0;
 
     // Controls.
-    rb::Button *cmdkies = nullptr;
     rb::Button *cmdstart2 = nullptr;
-    rb::Button *Command1 = nullptr;
     QList<rb::Button *> eersteRij; // cmd10, Cmd20 ... Cmd100
     QList<rb::Button *> tweedeRij; // cmd10bis ... cmd100bis
-    rb::Button *cmdkleiner = nullptr;
-    rb::Button *cmdgelijk = nullptr;
-    rb::Button *cmdgroter = nullptr;
-    rb::TextBox *txtaantalT = nullptr;
-    rb::TextBox *txtaantelT = nullptr;
-    rb::TextBox *txtgetal1 = nullptr;
-    rb::TextBox *txtgetal2 = nullptr;
-    QList<rb::Label *> lblteken;
     QList<rb::Label *> lblstaaf;
-    rb::Label *lblinfo = nullptr;
-    rb::Label *lblinfor = nullptr;
-    rb::Label *lbl10klik = nullptr;
-    rb::Label *txtles = nullptr;
-    QList<rb::Picture *> imgprima;
 
     // Handlers.
     void cmdkies_Click();
@@ -72,9 +52,6 @@ public:
     void cmd80bis_Click();
     void cmd90bis_Click();
     void cmd100bis_Click();
-    void cmdgelijk_Click();
-    void cmdgroter_Click();
-    void cmdkleiner_Click();
 
 protected:
     void Form_Load() override;
@@ -86,17 +63,11 @@ private:
     void eersteRijKlik(int k);
     void tweedeRijKlik(int k);
     void fout(rb::TextBox *answerBox);
-    void vergelijk(rb::compare::Relation chosen);
 
     void toontientallen();
     void toontientallen2();
     void toonkolom(int n);
-    void verbergstaven();
-    void toonbeloning();
-    void verbergbeloningen();
-    void wistekens();
-    void verbergvergelijkknoppen();
-    void toonvergelijkknoppen();
+    void verbergstaven() override;
     void toonknoppenrij1();
     void toonknoppenrij2();
     void verbergknoppenrij1();

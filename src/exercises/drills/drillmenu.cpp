@@ -26,6 +26,13 @@ void DrillMenu::makeDrillButtons(const DrillButton (&rows)[14], double width, do
     }
 }
 
+void DrillMenu::makePanel(TextBox *panel)
+{
+    txtinfo = panel;
+    // The menu writes its descriptions into the panel, whatever was typed.
+    txtinfo->setProperty("rbProgramText", true);
+}
+
 void DrillMenu::describe(QWidget *control, const QString &text)
 {
     auto write = [this, text] { txtinfo->setText(text); };

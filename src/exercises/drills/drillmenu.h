@@ -43,6 +43,8 @@ protected:
     // The fourteen buttons (size and look shared), each with its click and
     // its description.
     void makeDrillButtons(const DrillButton (&rows)[14], double width, double height);
+    // The description panel.
+    void makePanel(rb::TextBox *panel);
     // A move over the control writes `text` into the panel.
     void describe(QWidget *control, const QString &text);
     void Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double) override;

@@ -104,8 +104,8 @@ frmbasis::frmbasis() : DrillMenu(QStringLiteral("frmbasis"))
     auto *memo = new MemoBox(this);
     nameControl(memo, QStringLiteral("txtinfo"));
     memo->setGeometry(twRect(1800, 4920, 4935, 975));
-    txtinfo = styleBox(memo, BoxLook{kPanel, bgr(0x004080), designFont(QStringLiteral("MS Sans Serif"), 8.25, true),
-                                     Qt::AlignHCenter});
+    makePanel(styleBox(memo, BoxLook{kPanel, bgr(0x004080), designFont(QStringLiteral("MS Sans Serif"), 8.25, true),
+                                     Qt::AlignHCenter}));
 
     const ShapeLook box{kPanel, kNavy, 2, Shape::Kind::RoundedRectangle};
     designShape(this, "shpvelm", {480, 4800, 1095, 1215}, box);

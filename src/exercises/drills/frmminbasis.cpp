@@ -63,8 +63,8 @@ frmminbasis::frmminbasis() : DrillMenu(QStringLiteral("frmminbasis"))
     auto *memo = new MemoBox(this);
     nameControl(memo, QStringLiteral("txtinfo"));
     memo->setGeometry(twRect(1680, 4920, 4935, 735));
-    txtinfo = styleBox(memo, BoxLook{kLightGreen, rgb(128, 64, 0), designFont(QStringLiteral("MS Sans Serif"), 8.25, true),
-                                     Qt::AlignHCenter});
+    makePanel(styleBox(memo, BoxLook{kLightGreen, rgb(128, 64, 0), designFont(QStringLiteral("MS Sans Serif"), 8.25, true),
+                                     Qt::AlignHCenter}));
 
     const QFont frameFont = designFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     auto makeFrame = [&](const char *name, const Tw &at, const char *caption) {

@@ -1,5 +1,6 @@
 #include "exercises/tensunits/frmautoteller2.h"
 
+#include "common/ui/design.h"
 #include "common/ui/fonts.h"
 #include "common/rules/numbers.h"
 #include "common/ui/pictures.h"
@@ -35,51 +36,30 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
     setBackColor(rgb(210, 210, 0));
     setClientSize(11880, 7935);
 
-    auto label = [this](const char *name, double left, double top, double width, double height, const QColor &back,
-                        const QFont &font) {
-        auto *l = make<Label>(QString::fromLatin1(name), left, top, width, height);
-        l->setBackColor(back);
-        l->setForeColor(white());
-        l->setFont(font);
-        l->setAlignment(Qt::AlignHCenter);
-        return l;
+    // Buttons of the bottom band (always in front); all but + and - start hidden.
+    struct Key
+    {
+        const char *name;
+        Tw at;
+        ButtonLook look;
+        Button **button;
+        bool hidden;
     };
-    auto button = [this](const char *name, double left, double top, double width, double height,
-                         const QColor &back) {
-        auto *b = make<Button>(QString::fromLatin1(name), left, top, width, height);
-        b->setGraphical(true);
-        b->setBackColor(back);
-        return b;
+    const Key keys[] = {
+        {"cmdplus", {480, 6360, 1815, 735}, {kPlusBack, {}, "+", arial(26.25)}, &cmdplus, false},
+        {"cmdplus10", {480, 7200, 855, 615}, {kPlusBack, {}, " + 10", arial(11.25, true)}, &cmdplus10, true},
+        {"cmdplus1", {1440, 7200, 855, 615}, {kPlusBack, {}, "+ 1", arial(9.75, true)}, &cmdplus1, true},
+        {"cmdcontrole", {3000, 6360, 1815, 1455}, {rgb(255, 128, 0), "imgfiguur/imgfiguur14"}, &cmdcontrole, true},
+        {"cmdcontrol", {5280, 6360, 1815, 1455}, {rgb(0, 128, 0), "imgfiguur/imgfiguur2"}, &cmdcontrol, true},
+        {"cmdmin", {7560, 6360, 1815, 735}, {kMinBack, {}, "-", arial(26.25)}, &cmdmin, false},
+        {"cmdmin10", {7560, 7200, 855, 615}, {kMinBack, {}, "- 10", arial(9.75, true)}, &cmdmin10, true},
+        {"cmdmin1", {8520, 7200, 855, 615}, {kMinBack, {}, "- 1", arial(9.75, true)}, &cmdmin1, true},
+        {"cmdstop", {9600, 6360, 1815, 735}, {rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "stop !"}, &cmdstop, true},
     };
-
-    // Buttons of the bottom band (always in front).
-    cmdplus = button("cmdplus", 480, 6360, 1815, 735, kPlusBack);
-    cmdplus->setCaption(QStringLiteral("+"));
-    cmdplus->setFont(arial(26.25));
-    cmdplus10 = button("cmdplus10", 480, 7200, 855, 615, kPlusBack);
-    cmdplus10->setCaption(QStringLiteral(" + 10"));
-    cmdplus10->setFont(arial(11.25, true));
-    cmdplus1 = button("cmdplus1", 1440, 7200, 855, 615, kPlusBack);
-    cmdplus1->setCaption(QStringLiteral("+ 1"));
-    cmdplus1->setFont(arial(9.75, true));
-    cmdcontrole = button("cmdcontrole", 3000, 6360, 1815, 1455, rgb(255, 128, 0));
-    cmdcontrole->setPicture(picture(QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur14")));
-    cmdcontrol = button("cmdcontrol", 5280, 6360, 1815, 1455, rgb(0, 128, 0));
-    cmdcontrol->setPicture(picture(QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur2")));
-    cmdmin = button("cmdmin", 7560, 6360, 1815, 735, kMinBack);
-    cmdmin->setCaption(QStringLiteral("-"));
-    cmdmin->setFont(arial(26.25));
-    cmdmin10 = button("cmdmin10", 7560, 7200, 855, 615, kMinBack);
-    cmdmin10->setCaption(QStringLiteral("- 10"));
-    cmdmin10->setFont(arial(9.75, true));
-    cmdmin1 = button("cmdmin1", 8520, 7200, 855, 615, kMinBack);
-    cmdmin1->setCaption(QStringLiteral("- 1"));
-    cmdmin1->setFont(arial(9.75, true));
-    cmdstop = button("cmdstop", 9600, 6360, 1815, 735, rgb(128, 0, 0));
-    cmdstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
-    cmdstop->setToolTip(QStringLiteral("stop !"));
-    for (Button *b : {cmdplus10, cmdplus1, cmdcontrole, cmdcontrol, cmdmin10, cmdmin1, cmdstop})
-        b->hide();
+    for (const Key &k : keys) {
+        *k.button = designButton(this, k.name, k.at, k.look);
+        k.button[0]->setVisible(!k.hidden);
+    }
 
     connect(cmdplus, &Button::clicked, this, &frmautoteller2::cmdplus_Click);
     connect(cmdmin, &Button::clicked, this, &frmautoteller2::cmdmin_Click);
@@ -98,12 +78,21 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
     linefout->setWidth(5);
     linefout->setPoints(6960, 480, 6720, 1080);
     linefout->hide();
-    lblgetal1 = label("lblgetal1", 1080, 360, 1815, 855, kBand, arial(36));
-    lblteken = label("lblteken", 2880, 360, 1455, 855, kBand, arial(36));
-    lblgetal2 = label("lblgetal2", 4560, 360, 1815, 855, kBand, arial(36));
-    lblgelijk = label("lblgelijk", 6120, 360, 1455, 855, kBand, arial(36));
-    lblgelijk->setCaption(QStringLiteral("="));
-    lbluitkomst = label("lbluitkomst", 7560, 360, 1815, 855, kBand, arial(36));
+    struct Band
+    {
+        const char *name;
+        double left, width;
+        const char *caption;
+        Label **label;
+    };
+    const Band band[] = {{"lblgetal1", 1080, 1815, "", &lblgetal1},
+                         {"lblteken", 2880, 1455, "", &lblteken},
+                         {"lblgetal2", 4560, 1815, "", &lblgetal2},
+                         {"lblgelijk", 6120, 1455, "=", &lblgelijk},
+                         {"lbluitkomst", 7560, 1815, "", &lbluitkomst}};
+    const LabelLook bandLook{kBand, white(), arial(36), Qt::AlignHCenter};
+    for (const Band &b : band)
+        *b.label = designLabel(this, b.name, {b.left, 360, b.width, 855}, bandLook, QString::fromLatin1(b.caption));
     Shape2 = make<Shape>(QStringLiteral("Shape2"), 0, 0, 11895, 1215);
     Shape2->setFillColor(kBand);
     Shape2->setBorderColor(black());
@@ -127,8 +116,9 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
         line->setWidth(5);
         line->setPoints(s.x1, s.y1, s.x2, s.y2);
     }
-    lbltienen = label("lbltienen", 3720, 2040, 1695, 855, kBand, arial(26.25, false, true));
-    lblenen = label("lblenen", 5760, 2040, 1695, 855, kBand, arial(26.25, false, true));
+    const LabelLook split{kBand, white(), arial(26.25, false, true), Qt::AlignHCenter};
+    lbltienen = designLabel(this, "lbltienen", {3720, 2040, 1695, 855}, split);
+    lblenen = designLabel(this, "lblenen", {5760, 2040, 1695, 855}, split);
     const double lightLeft[2] = {7800, 2880};
     for (int k = 0; k < 2; ++k) {
         imgrood[k] = make<Picture>(QStringLiteral("imgrood"), lightLeft[k], 2160, 480, 480, nullptr, k);
@@ -142,20 +132,27 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
     }
 
     // Second row: the steps written out.
-    lblgetal1kopie = label("lblgetal1kopie", 480, 3840, 1815, 855, kRow, arial(36));
-    lblteken2 = label("lblteken2", 2280, 3840, 1095, 855, kRow, arial(36));
-    lbltienen2 = label("lbltienen2", 3360, 3840, 1695, 855, kRow, arial(36));
-    lblteken3 = label("lblteken3", 5040, 3840, 1095, 855, kRow, arial(36));
-    lblenen2 = label("lblenen2", 6120, 3840, 1695, 855, kRow, arial(36));
-    lblgelijk2 = label("lblgelijk2", 7800, 3840, 1455, 855, kRow, arial(36));
-    lblgelijk2->setCaption(QStringLiteral("="));
-    lblautoteller = label("lblautoteller", 9240, 3840, 1695, 855, kRow, arial(36));
-    lblgt = label("lblgt", 1920, 4920, 1695, 855, kRow, arial(26.25, false, true));
-    lblgt->setBorder(true);
+    struct Step
+    {
+        const char *name;
+        double left, width;
+        const char *caption;
+        Label **label;
+    };
+    const Step steps[] = {{"lblgetal1kopie", 480, 1815, "", &lblgetal1kopie}, {"lblteken2", 2280, 1095, "", &lblteken2},
+                          {"lbltienen2", 3360, 1695, "", &lbltienen2},         {"lblteken3", 5040, 1095, "", &lblteken3},
+                          {"lblenen2", 6120, 1695, "", &lblenen2},             {"lblgelijk2", 7800, 1455, "=", &lblgelijk2},
+                          {"lblautoteller", 9240, 1695, "", &lblautoteller}};
+    const LabelLook row{kRow, white(), arial(36), Qt::AlignHCenter};
+    for (const Step &st : steps)
+        *st.label = designLabel(this, st.name, {st.left, 3840, st.width, 855}, row, QString::fromLatin1(st.caption));
+    lblgt = designLabel(this, "lblgt", {1920, 4920, 1695, 855},
+                        {kRow, white(), arial(26.25, false, true), Qt::AlignHCenter, false, true});
     // Values for the program only, hidden in the window's colour.
-    lbltest = label("lbltest", 6240, 4920, 2055, 855, backColor(), arial(36));
+    const LabelLook hiddenValue{backColor(), white(), arial(36), Qt::AlignHCenter};
+    lbltest = designLabel(this, "lbltest", {6240, 4920, 2055, 855}, hiddenValue);
     lbltest->hide();
-    lblteller = label("lblteller", 7200, 4920, 2175, 855, backColor(), arial(36));
+    lblteller = designLabel(this, "lblteller", {7200, 4920, 2175, 855}, hiddenValue);
     lblteller->hide();
     Shape1 = make<Shape>(QStringLiteral("Shape1"), 360, 3600, 4695, 2415);
     Shape1->setKind(Shape::Kind::RoundedRectangle);

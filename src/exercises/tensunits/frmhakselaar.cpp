@@ -1,5 +1,6 @@
 #include "exercises/tensunits/frmhakselaar.h"
 
+#include "common/ui/design.h"
 #include "common/ui/fonts.h"
 #include "common/rules/numbers.h"
 #include "common/ui/pictures.h"
@@ -26,19 +27,20 @@ frmhakselaar::frmhakselaar() : ChopperForm(QStringLiteral("frmhakselaar"))
     makeMinusButton(5400, 5640, 1815, 975);
 
     // Top band, front first.
-    auto bandLabel = [this](const char *name, double left, const QString &caption) {
-        auto *l = make<Label>(QString::fromLatin1(name), left, 120, 1335, 615);
-        l->setBackColor(kBand);
-        l->setForeColor(white());
-        l->setFont(designFont(QStringLiteral("Arial"), 27.75));
-        l->setAlignment(Qt::AlignHCenter);
-        l->setCaption(caption);
-        return l;
+    struct Band
+    {
+        const char *name;
+        double left;
+        const char *caption;
+        Label **label;
     };
-    lblgetal1 = bandLabel("lblgetal1", 2400, QString());
-    lblmin = bandLabel("lblmin", 3840, QStringLiteral("-"));
-    lblgetal2 = bandLabel("lblgetal2", 5280, QString());
-    Label1 = bandLabel("Label1", 6720, QStringLiteral("="));
+    const Band band[] = {{"lblgetal1", 2400, "", &lblgetal1},
+                         {"lblmin", 3840, "-", &lblmin},
+                         {"lblgetal2", 5280, "", &lblgetal2},
+                         {"Label1", 6720, "=", &Label1}};
+    const LabelLook bandLook{kBand, white(), designFont("Arial", 27.75), Qt::AlignHCenter};
+    for (const Band &b : band)
+        *b.label = designLabel(this, b.name, {b.left, 120, 1335, 615}, bandLook, QString::fromLatin1(b.caption));
     makeTopBandTail(8160, 1575, 885, QRectF(9840, 120, 2055, 735), QRectF(11160, 120, 615, 615), kBand);
     Shape3 = make<Shape>(QStringLiteral("Shape3"), 0, 0, 11895, 975);
     Shape3->setFillColor(kBand);

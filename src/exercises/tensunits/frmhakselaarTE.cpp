@@ -1,5 +1,6 @@
 #include "exercises/tensunits/frmhakselaarTE.h"
 
+#include "common/ui/design.h"
 #include "common/ui/fonts.h"
 #include "common/rules/numbers.h"
 #include "common/ui/program.h"
@@ -26,23 +27,20 @@ frmhakselaarTE::frmhakselaarTE() : ChopperForm(QStringLiteral("frmhakselaarTE"))
     makeMinusButton(5520, 5760, 1575, 975);
 
     // Top band, front first.
-    auto bandLabel = [this](const char *name, double left, double width, const QString &caption) {
-        auto *l = make<Label>(QString::fromLatin1(name), left, 120, width, 615);
-        l->setBackColor(kBand);
-        l->setForeColor(white());
-        l->setFont(designFont(QStringLiteral("Arial"), 27.75));
-        l->setAlignment(Qt::AlignHCenter);
-        l->setCaption(caption);
-        return l;
+    struct Band
+    {
+        const char *name;
+        double left, width;
+        const char *caption;
+        Label **label;
     };
-    lblgetal1 = bandLabel("lblgetal1", 120, 1215, QString());
-    lblmin = bandLabel("lblmin", 1320, 855, QStringLiteral("-"));
-    lblgetal2 = bandLabel("lblgetal2", 2160, 1215, QString());
-    lblgelijk = bandLabel("lblgelijk", 3360, 855, QStringLiteral("="));
-    lblgetal2b = bandLabel("lblgetal2b", 4200, 1215, QString());
-    lblmin2 = bandLabel("lblmin2", 5400, 855, QStringLiteral("-"));
-    lblgetal2c = bandLabel("lblgetal2c", 6240, 1215, QString());
-    lblgelijk2 = bandLabel("lblgelijk2", 7440, 1215, QStringLiteral("="));
+    const Band band[] = {{"lblgetal1", 120, 1215, "", &lblgetal1},    {"lblmin", 1320, 855, "-", &lblmin},
+                         {"lblgetal2", 2160, 1215, "", &lblgetal2},   {"lblgelijk", 3360, 855, "=", &lblgelijk},
+                         {"lblgetal2b", 4200, 1215, "", &lblgetal2b}, {"lblmin2", 5400, 855, "-", &lblmin2},
+                         {"lblgetal2c", 6240, 1215, "", &lblgetal2c}, {"lblgelijk2", 7440, 1215, "=", &lblgelijk2}};
+    const LabelLook bandLook{kBand, white(), designFont("Arial", 27.75), Qt::AlignHCenter};
+    for (const Band &b : band)
+        *b.label = designLabel(this, b.name, {b.left, 120, b.width, 615}, bandLook, QString::fromLatin1(b.caption));
     makeTopBandTail(8640, 1335, 1005, QRectF(9960, 120, 1815, 735), QRectF(10800, 120, 975, 615), kBand);
     connect(txtuitkomst, &TextBox::textChanged, this, &frmhakselaarTE::txtuitkomst_Change);
     Shape3 = make<Shape>(QStringLiteral("Shape3"), 0, 0, 11895, 975);
