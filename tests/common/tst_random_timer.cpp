@@ -81,6 +81,35 @@ private slots:
         QVERIFY(!t.isEnabled()); // off stays off
     }
 
+    // On the manual clock too, interval 0 waits and START's interval counts.
+    void intervalZeroOnTheManualClock()
+    {
+        rb::Timer::useManualClock(true);
+        {
+            QObject owner;
+            rb::Timer t(QStringLiteral("tmr"), 0, &owner);
+            int ticks = 0;
+            QObject::connect(&t, &rb::Timer::timeout, [&ticks] { ++ticks; });
+            t.setEnabled(true);
+            rb::Timer::advance(5000);
+            QCOMPARE(ticks, 0);
+            QVERIFY(!t.isEnabled() && t.isSwitchedOn());
+            t.setInterval(1000);
+            rb::Timer::advance(999);
+            QCOMPARE(ticks, 0);
+            rb::Timer::advance(1);
+            QCOMPARE(ticks, 1);
+            t.setEnabled(false); // off and on: a full interval again
+            rb::Timer::advance(500);
+            t.setEnabled(true);
+            rb::Timer::advance(999);
+            QCOMPARE(ticks, 1);
+            rb::Timer::advance(1);
+            QCOMPARE(ticks, 2);
+        }
+        rb::Timer::useManualClock(false);
+    }
+
     void switchingOnARunningTimerDoesNotRestartIt()
     {
         QObject owner;
