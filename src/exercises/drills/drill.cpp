@@ -164,10 +164,12 @@ DrillWindow::DrillWindow(const QString &formName, const Description &description
     Frame1->setBackColor(m_d.windowBack);
     Frame1->setFont(sans(8.25));
     const LabelLook clock{m_d.windowBack, black(), sans(8.25)};
-    LblVandaag = designLabel(Frame1, "LblVandaag", {135, m_d.vandaagTop, 1275, 195}, clock, QStringLiteral("Vandaag :"));
+    // The date and the time lie in front of the words before them, whose
+    // labels reach under them: what they show stays readable.
     Lblmoment = designLabel(Frame1, "Lblmoment", m_d.moment, clock, QStringLiteral("#"));
-    Lbltijd = designLabel(Frame1, "Lbltijd", {135, 585, 1320, 195}, clock, QStringLiteral("Tijdstip :"));
     Lblnu = designLabel(Frame1, "Lblnu", m_d.nu, clock, QStringLiteral("#"));
+    LblVandaag = designLabel(Frame1, "LblVandaag", {135, m_d.vandaagTop, 1275, 195}, clock, QStringLiteral("Vandaag :"));
+    Lbltijd = designLabel(Frame1, "Lbltijd", {135, 585, 1320, 195}, clock, QStringLiteral("Tijdstip :"));
 
     logo = designPicture(this, m_d.logoName, {m_d.logo.x(), m_d.logo.y(), 480, 420}, "imgvelm/imgvelm");
 
@@ -258,7 +260,10 @@ void DrillWindow::makeHelp()
     cells.width = 375;
     cells.height = 375;
     cells.pitch = 360;
-    cells.look = LabelLook{kYellow, black(), sans(9.75, true), Qt::AlignHCenter, false, true};
+    // "100" fits its cell as in the design: the letters a little closer.
+    QFont cellFont = sans(9.75, true);
+    cellFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    cells.look = LabelLook{kYellow, black(), cellFont, Qt::AlignHCenter, false, true};
     Label3 = HundredField::makeLabelField(frame100veld, 1800, 600, HundredField::Numbers::All, cells);
     applyStacking(frame100veld);
 }
@@ -268,8 +273,12 @@ double DrillWindow::innerHeightTw() const { return px2tw(Picture1->innerRect().h
 
 void DrillWindow::placeProblem()
 {
+    // The problem stays on one line: a text wider than the label's design
+    // width (which sets the span of its places) runs on past it.
     const QPoint inner = Picture1->innerRect().topLeft();
-    lblvalprobleem->setGeometry(QRect(inner + twPoint(problemLeft, problemTop), twSize(m_d.problemWidth, kProblemHeight)));
+    QSize size = twSize(m_d.problemWidth, kProblemHeight);
+    size.setWidth(qMax(size.width(), QFontMetrics(lblvalprobleem->font()).horizontalAdvance(lblvalprobleem->caption()) + 2));
+    lblvalprobleem->setGeometry(QRect(inner + twPoint(problemLeft, problemTop), size));
 }
 
 Form *DrillWindow::menu() const { return program().form(m_d.menu); }

@@ -96,6 +96,9 @@ private slots:
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(w->Lblnu->caption()).hasMatch());
         const QLocale flemish(QLocale::Dutch, QLocale::Belgium);
         QVERIFY(w->Lblmoment->caption().contains(flemish.monthName(QDate::currentDate().month())));
+        // The date and the time are in front of the words before them.
+        for (rb::Label *shown : {w->Lblmoment, w->Lblnu})
+            QCOMPARE(w->Frame1->childAt(shown->geometry().topLeft() + QPoint(2, 2)), shown);
     }
 
     // A whole game: START, the clock's 61 ticks, the time-up.
