@@ -181,6 +181,11 @@ private slots:
         QCOMPARE(menu->button("cmdtene")->caption(), QStringLiteral("T -  E"));
         QCOMPARE(menu->button("Cmdeenbij")->caption(), QStringLiteral("TE -  E"));
         QCOMPARE(menu->frameTE->backColor(), kGreen);
+        // The buttons lie in front of their frames, where the child clicks.
+        for (const char *name : {"Cmd20", "Cmd100", "cmdtene", "cmdsom10", "Cmdeinde"}) {
+            QWidget *b = ctl(menu, name);
+            QCOMPARE(menu->childAt(b->geometry().center()), b);
+        }
         QCOMPARE(menu->imgvoet.size(), 18);
         for (int i = 0; i < 18; ++i)
             QCOMPARE(menu->imgvoet[i]->parentWidget(), i < 9 ? menu->frameTE : menu->frameT);
