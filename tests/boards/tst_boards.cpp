@@ -18,7 +18,6 @@ const QStringList &pendingWindows()
     static const QStringList pending{
         // First board
         // Second board
-        "frmSplash",
     };
     return pending;
 }

@@ -55,6 +55,61 @@ private slots:
         QCOMPARE(seen.size(), 1000);
     }
 
+    // Switched on at interval 0 a timer waits; it ticks once it has an
+    // interval, a full interval later.
+    void intervalZeroDoesNotTick()
+    {
+        QObject owner;
+        rb::Timer t(QStringLiteral("tmr"), 0, &owner);
+        int ticks = 0;
+        QObject::connect(&t, &rb::Timer::timeout, [&ticks] { ++ticks; });
+        t.setEnabled(true);
+        QVERIFY(t.isSwitchedOn());
+        QVERIFY(!t.isEnabled());
+        QTest::qWait(30);
+        QCOMPARE(ticks, 0);
+        t.setInterval(1000);
+        QVERIFY(t.isEnabled());
+        QVERIFY(t.remainingTime() > 900);
+        t.setInterval(0);
+        QVERIFY(!t.isEnabled());
+        QVERIFY(t.isSwitchedOn());
+        QTest::qWait(30);
+        QCOMPARE(ticks, 0);
+        t.setEnabled(false);
+        t.setInterval(50);
+        QVERIFY(!t.isEnabled()); // off stays off
+    }
+
+    // On the manual clock too, interval 0 waits and START's interval counts.
+    void intervalZeroOnTheManualClock()
+    {
+        rb::Timer::useManualClock(true);
+        {
+            QObject owner;
+            rb::Timer t(QStringLiteral("tmr"), 0, &owner);
+            int ticks = 0;
+            QObject::connect(&t, &rb::Timer::timeout, [&ticks] { ++ticks; });
+            t.setEnabled(true);
+            rb::Timer::advance(5000);
+            QCOMPARE(ticks, 0);
+            QVERIFY(!t.isEnabled() && t.isSwitchedOn());
+            t.setInterval(1000);
+            rb::Timer::advance(999);
+            QCOMPARE(ticks, 0);
+            rb::Timer::advance(1);
+            QCOMPARE(ticks, 1);
+            t.setEnabled(false); // off and on: a full interval again
+            rb::Timer::advance(500);
+            t.setEnabled(true);
+            rb::Timer::advance(999);
+            QCOMPARE(ticks, 1);
+            rb::Timer::advance(1);
+            QCOMPARE(ticks, 2);
+        }
+        rb::Timer::useManualClock(false);
+    }
+
     void switchingOnARunningTimerDoesNotRestartIt()
     {
         QObject owner;

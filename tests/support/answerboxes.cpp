@@ -115,6 +115,22 @@ rb::Form *shownWindow(ChildSession &session, const QString &name)
 {
     rb::Program &p = session.program();
     rb::Form *f = p.form(name);
+    // One window at a time: what its buttons opened (a menu's drill, the
+    // chooser's board) must not lie over it and take its clicks.
+    bool hidOthers = false;
+    for (rb::Form *other : p.forms())
+        if (other != f && other->kind() == rb::Form::Kind::TopLevel && other->isVisible()) {
+            other->hideForm();
+            hidOthers = true;
+        }
+    // A drill menu that one of its drills disabled is enabled again by that
+    // drill's STOP, which the sweep has just skipped by hiding the drill.
+    if (f && !f->isEnabled()) {
+        f->setEnabled(true);
+        hidOthers = true;
+    }
+    if (hidOthers && f && f->isVisible())
+        session.input().settle();
     if (f && !f->isVisible()) {
         f->showForm();
         p.setMainEnabled(false); // as a board leaves it
@@ -410,6 +426,8 @@ QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *repo
         // take no typing; showing the closing screen would end the program.
         if (!f || f->kind() != rb::Form::Kind::TopLevel)
             continue;
+        // The window's own draws, whatever the windows before it drew.
+        rb::rnd::install(std::make_unique<SeededRandom>(qHash(name)));
         QStringList found;
         auto collect = [&] {
             if (rb::Form *w = session.program().existing(name))
@@ -545,7 +563,10 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
             }
             if (box) {
                 const QString shows = textOf(box);
-                if (warned && !shows.isEmpty())
+                // A box judged at every keystroke warns and empties itself at
+                // the key that makes it no number; the keys after it stay.
+                const bool keysAfterWarning = shows != text && text.endsWith(shows);
+                if (warned && !shows.isEmpty() && !keysAfterWarning)
                     fault(QStringLiteral("%1: after the digits-only warning the box shows \"%2\"").arg(step, shows));
                 // A box that the window also writes its own text into (the
                 // sign a series draws, the question mark of a place still to

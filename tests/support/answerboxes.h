@@ -2,9 +2,10 @@
 // Awkward text in every answer box.
 //
 // findAnswerBoxes() shows every top-level window the program has (through
-// its registry, with the main window disabled as the boards leave it) and
-// collects the text boxes a child can type into, single-line and multi-line:
-// visible, enabled, not read-only. A box that only becomes usable after a button of its window
+// its registry, with the main window disabled as the boards leave it), one
+// at a time (what its buttons opened is hidden again), and collects the text
+// boxes a child can type into, single-line and multi-line: visible, enabled,
+// not read-only. A box that only becomes usable after a button of its window
 // (START, NIEUW) is found by clicking the window's buttons once; the other
 // members of a group of boxes of which one showed, by playing on (below).
 //
@@ -27,7 +28,8 @@
 //   - every rule of the whole program still holds (support/randomchild.h);
 //   - the only message box is the digits-only warning ("Je mag alleen
 //     cijfers invoegen", title "Let eens op !!"), after which the box is
-//     empty;
+//     empty (or, in a box judged at every keystroke, holds only the keys
+//     typed after the warning);
 //   - the box keeps what was typed (a text comparison), is emptied, shows
 //     the placeholder "?" of a place still to fill in, or
 //     shows a whole number within the 16-bit range (the empty-as-zero rule

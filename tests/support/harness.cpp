@@ -1,5 +1,6 @@
 #include "support/harness.h"
 
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
@@ -42,6 +43,27 @@ rb::Form &ProgramFixture::openFirstBoard()
     rb::Form *intro = m_program->form(QStringLiteral("frmmecenaat1"));
     click(ctl(intro, QStringLiteral("cmdkombinnen")));
     return *m_program->form(QStringLiteral("frmkiesbasis"));
+}
+
+MessageBoxes::MessageBoxes(std::function<void()> whileOpen) : m_whileOpen(std::move(whileOpen))
+{
+    m_poll.setInterval(0);
+    connect(&m_poll, &QTimer::timeout, this, &MessageBoxes::answer);
+    m_poll.start();
+}
+
+void MessageBoxes::answer()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    seen.append({box->windowTitle(), box->text()});
+    if (m_whileOpen)
+        m_whileOpen();
+    if (QAbstractButton *ok = box->defaultButton())
+        ok->click();
+    else
+        box->reject();
 }
 
 void click(QWidget *w)

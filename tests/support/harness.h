@@ -8,7 +8,9 @@
 #include "common/rules/random.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace rbtest {
@@ -74,6 +76,27 @@ bool inFront(const QWidget *a, const QWidget *b);
 // Types text into a control that has the keyboard focus or into w.
 void type(QWidget *w, const QString &text);
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+
+// Answers every message box that comes up while it lives with its default
+// button, as a child clicks OK, and writes down what each said. `whileOpen`
+// runs while each box waits (the program's timers go on ticking then).
+class MessageBoxes : public QObject
+{
+public:
+    explicit MessageBoxes(std::function<void()> whileOpen = {});
+    struct Seen
+    {
+        QString title;
+        QString text;
+        bool operator==(const Seen &o) const { return title == o.title && text == o.text; }
+    };
+    QList<Seen> seen;
+
+private:
+    void answer();
+    QTimer m_poll;
+    std::function<void()> m_whileOpen;
+};
 
 // The visible windows of the program (top-level forms and child forms).
 QStringList visibleForms(rb::Program &p);

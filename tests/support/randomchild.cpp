@@ -186,7 +186,12 @@ Broken ProgramRules::check(rb::Program &program, ChildInput &input)
     for (rb::Form *f : program.forms())
         if (f->kind() == rb::Form::Kind::TopLevel && f->isVisible())
             topLevelShown << f->formName();
-    if (program.mainEnabled() && !topLevelShown.isEmpty())
+    // The drill chooser's STOP leaves an open drill menu and drill on the
+    // screen; they stay there when the first board's STOP enables the main
+    // window for the closing screen.
+    auto *closing = qobject_cast<frminfo *>(program.existing(QStringLiteral("frminfo")));
+    const bool closingScreen = closing && closing->isVisible();
+    if (program.mainEnabled() && !topLevelShown.isEmpty() && !closingScreen)
         return {QStringLiteral("main-disabled"),
                 QStringLiteral("the main window is enabled while %1 is on the screen")
                     .arg(topLevelShown.join(QStringLiteral(", ")))};

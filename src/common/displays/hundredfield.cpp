@@ -68,12 +68,22 @@ HundredField *HundredField::makeOptionField(QWidget *container, double left1, do
 
 HundredField *HundredField::makeLabelField(QWidget *frame, double left1, double top1, Numbers numbers)
 {
+    LabelCells cells;
+    cells.width = kLblWidth;
+    cells.height = kLblHeight;
+    cells.pitch = kLblPitch;
+    cells.look = LabelLook{greyColor(), QColor(255, 255, 255), designFont(QStringLiteral("Arial"), 14.25),
+                           Qt::AlignHCenter, false, true};
+    return makeLabelField(frame, left1, top1, numbers, cells);
+}
+
+HundredField *HundredField::makeLabelField(QWidget *frame, double left1, double top1, Numbers numbers,
+                                           const LabelCells &cells)
+{
     auto *field = new HundredField(frame);
-    const LabelLook look{greyColor(), QColor(255, 255, 255), designFont(QStringLiteral("Arial"), 14.25),
-                         Qt::AlignHCenter, false, true};
     for (int n = 0; n < kCells; ++n) {
-        const QPointF at = place(n, left1, top1, kLblPitch, kLblPitch);
-        Label *l = designLabel(frame, {"lbl100veld", n}, {at.x(), at.y(), kLblWidth, kLblHeight}, look);
+        const QPointF at = place(n, left1, top1, cells.pitch, cells.pitch);
+        Label *l = designLabel(frame, {cells.name, n}, {at.x(), at.y(), cells.width, cells.height}, cells.look);
         connect(l, &Label::clicked, field, [field, n] { emit field->clicked(n); });
         connect(l, &Label::mouseMoved, field,
                 [field, n](Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, double x, double y) {

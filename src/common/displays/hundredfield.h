@@ -20,6 +20,7 @@
 //   numbers, captions written by the window.
 
 #include "common/ui/controls.h"
+#include "common/ui/design.h"
 #include "common/ui/optionbutton.h"
 
 #include <QList>
@@ -50,6 +51,15 @@ public:
     static HundredField *makeOptionField(QWidget *container, double left1, double top1);
     // The label build in `frame`, cell 1 at (left1, top1), numbered as asked.
     static HundredField *makeLabelField(QWidget *frame, double left1, double top1, Numbers numbers);
+    // A label build of other cells: their name, size, pitch and look.
+    struct LabelCells
+    {
+        const char *name = "lbl100veld";
+        double width = 555, height = 495, pitch = 480;
+        LabelLook look{};
+    };
+    static HundredField *makeLabelField(QWidget *frame, double left1, double top1, Numbers numbers,
+                                        const LabelCells &cells);
 
     bool isOptionBuild() const { return !m_options.isEmpty(); }
 

@@ -294,6 +294,8 @@ void Picture::setBox(const QColor &back, bool border)
     update();
 }
 
+QRect Picture::innerRect() const { return m_box && m_boxBorder ? rect().adjusted(2, 2, -2, -2) : rect(); }
+
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -517,6 +519,26 @@ void TextBox::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     const QPointF p = event->position();
     emit mouseMoved(event->buttons(), event->modifiers(), toTw(p.x()), toTw(p.y()));
+}
+
+// ---------------------------------------------------------------- MemoBox
+
+MemoBox::MemoBox(QWidget *parent) : TextBox(parent) {}
+
+void MemoBox::paintEvent(QPaintEvent *event)
+{
+    if (hasFocus()) {
+        TextBox::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.fillRect(rect(), backColor());
+    drawBevel(p, rect(), true);
+    const QRect r = rect().adjusted(4, 3, -4, -3);
+    p.setClipRect(r);
+    p.setFont(font());
+    p.setPen(foreColor());
+    p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
 }
 
 // ---------------------------------------------------------------- MultiLineTextBox

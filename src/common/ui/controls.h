@@ -125,6 +125,10 @@ public:
     void setStretch(bool stretch);
     // A picture box draws a back colour and an inset border behind its picture.
     void setBox(const QColor &back, bool border);
+    // The inner area of a picture box (inside its border), in its pixels;
+    // the whole control for a plain picture. What a picture box holds is
+    // placed from the inner area's top-left corner.
+    QRect innerRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -222,6 +226,21 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+};
+
+// A description panel: a text box that shows its text word-wrapped within
+// its width and centred when it does not have the focus, and edits it as one
+// line when it has. It keeps the mouse moves over it to itself, as every
+// text box does. (For text a child edits over several lines, see
+// MultiLineTextBox.)
+class MemoBox : public TextBox
+{
+    Q_OBJECT
+public:
+    explicit MemoBox(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A multi-line text box: lines wrap at word boundaries and are aligned as

@@ -147,6 +147,19 @@ void Form::setCaption(const QString &caption) { setWindowTitle(caption); }
 
 void Form::setIcon(const QPixmap &icon) { setWindowIcon(QIcon(icon)); }
 
+void Form::setTitleBar(bool on)
+{
+    if (m_kind != Kind::TopLevel || m_frameless == !on)
+        return;
+    m_frameless = !on;
+    const bool visible = isVisible();
+    setWindowFlags(on ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      : Qt::Window | Qt::FramelessWindowHint);
+    if (visible)
+        QWidget::show();
+    update();
+}
+
 void Form::applyStacking() { applyStacking(this); }
 
 void Form::applyStacking(QWidget *container)
@@ -196,6 +209,12 @@ void Form::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_back);
+    if (m_frameless) {
+        // The fixed single border of a window without a title bar.
+        p.setPen(QColor(0, 0, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 } // namespace rb

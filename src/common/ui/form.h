@@ -71,6 +71,11 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return windowTitle(); }
     void setIcon(const QPixmap &icon);
+    // A window without caption and title bar: a fixed single border drawn
+    // round its client area, and no way to move or close it but its own
+    // buttons. The client area keeps its size.
+    void setTitleBar(bool on);
+    bool hasTitleBar() const { return !m_frameless; }
 
     // The window has been told to end together with the whole program.
     void endWithProgram();
@@ -127,6 +132,7 @@ private:
     bool m_stacked = false;
     bool m_shownOnce = false;
     bool m_startCentred = false;
+    bool m_frameless = false;
     QColor m_back{240, 240, 240};
 };
 

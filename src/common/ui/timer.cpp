@@ -29,23 +29,25 @@ Timer::~Timer() { allTimers().remove(this); }
 
 void Timer::setEnabled(bool on)
 {
+    m_on = on;
+    if (!on) {
+        m_timer.stop();
+        m_manualOn = false;
+        return;
+    }
+    // Interval 0: switched on, but it does not tick.
+    if (g_stopped || m_timer.interval() <= 0)
+        return;
     if (g_manual) {
-        if (!on)
-            m_manualOn = false;
-        else if (!g_stopped && !m_manualOn) {
+        if (!m_manualOn) {
             m_manualOn = true;
-            m_due = g_now + qMax(1, m_timer.interval());
+            m_due = g_now + m_timer.interval();
             m_order = ++g_switchedOn;
         }
         return;
     }
-    if (!on) {
-        m_timer.stop();
-        return;
-    }
-    if (g_stopped || m_timer.isActive())
-        return;
-    m_timer.start();
+    if (!m_timer.isActive())
+        m_timer.start();
 }
 
 bool Timer::isEnabled() const { return g_manual ? m_manualOn : m_timer.isActive(); }
@@ -61,16 +63,24 @@ void Timer::setInterval(int ms)
 {
     if (ms == m_timer.interval())
         return;
-    if (g_manual) {
-        m_timer.setInterval(ms);
-        if (m_manualOn)
-            m_due = g_now + qMax(1, ms);
+    const bool running = isEnabled();
+    m_timer.setInterval(ms);
+    if (ms <= 0) {
+        // Interval 0: the timer stays switched on but does not tick.
+        m_timer.stop();
+        m_manualOn = false;
         return;
     }
-    const bool running = m_timer.isActive();
-    m_timer.setInterval(ms);
-    if (running)
-        m_timer.start();
+    if (!running && !(m_on && !g_stopped))
+        return;
+    if (g_manual) {
+        if (!m_manualOn)
+            m_order = ++g_switchedOn;
+        m_manualOn = true;
+        m_due = g_now + ms;
+        return;
+    }
+    m_timer.start();
 }
 
 void Timer::stopAll()
@@ -87,6 +97,7 @@ void Timer::useManualClock(bool on)
     for (Timer *t : std::as_const(allTimers())) {
         t->m_timer.stop();
         t->m_manualOn = false;
+        t->m_on = false;
     }
     g_manual = on;
     g_now = 0;

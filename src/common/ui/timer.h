@@ -1,7 +1,10 @@
 #pragma once
 // An interval timer as the windows use it: switching it on while it runs
-// does not restart its count; it ticks on the user-interface thread, also
-// while its window is hidden. Tests can make it tick at once with tick(), or
+// does not restart its count; switching it off drops the part of the
+// interval that has run, so switching it on again starts a full interval; it
+// ticks on the user-interface thread, also while its window is hidden. A
+// timer switched on with interval 0 does not tick; it starts counting as soon
+// as it gets an interval. Tests can make it tick at once with tick(), or
 // run every timer of the program on a manual clock (useManualClock) and move
 // that clock on with advance(): the ticks that fall due then come in the order
 // of their times, as they would on the real clock.
@@ -19,7 +22,10 @@ public:
     ~Timer() override;
 
     void setEnabled(bool on);
+    // True while the timer ticks (switched on, with an interval).
     bool isEnabled() const;
+    // True while the timer is switched on, ticking or waiting for an interval.
+    bool isSwitchedOn() const { return m_on; }
     void setInterval(int ms);
     int interval() const { return m_timer.interval(); }
     // Milliseconds until the next tick (-1 when off).
@@ -49,6 +55,7 @@ signals:
 
 private:
     QTimer m_timer;
+    bool m_on = false;
     bool m_manualOn = false;
     qint64 m_due = 0;   // manual time of the next tick
     quint64 m_order = 0; // when it was switched on, for ties
