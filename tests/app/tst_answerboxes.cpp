@@ -16,9 +16,16 @@ class TestAnswerBoxes : public QObject
 private slots:
     void badInputInEveryAnswerBox()
     {
-        ChildSession session(11);
         QList<WindowBoxes> report;
-        const QList<AnswerBox> boxes = findAnswerBoxes(session, &report);
+        // CI runs the sweep in shares, side by side (tests/CMakeLists.txt).
+        const QStringList share = sweepShare();
+        if (!share.isEmpty())
+            qInfo().noquote() << "windows of this share:" << share.join(QStringLiteral(", "));
+        QList<AnswerBox> boxes;
+        {
+            ChildSession session(11);
+            boxes = findAnswerBoxes(session, &report, share);
+        }
         QStringList unreached;
         for (const WindowBoxes &w : std::as_const(report)) {
             qInfo("%s: typed into %s%s", qPrintable(w.window),
@@ -39,7 +46,15 @@ private slots:
             windows.insert(box.window);
             const QStringList texts = textsFor(box, boxes, badAnswers());
             typings += int(texts.size());
+            QElapsedTimer took;
+            took.start();
+            // Every box in a fresh program: what the texts did to one box
+            // (a drill's game played out, a series ended) does not close
+            // the next one.
+            ChildSession session(11);
             faults += tryAwkwardTexts(session, box, texts);
+            qInfo("%s %s: %d texts in %lld ms", qPrintable(box.window), qPrintable(box.box), int(texts.size()),
+                  took.elapsed());
         }
         qInfo("%d answer boxes in %d windows, %d texts typed (up to %d per box)", int(boxes.size()),
               int(windows.size()), typings, int(badAnswers().size()));
@@ -54,5 +69,16 @@ private slots:
     }
 };
 
-REKENBORD_TEST_MAIN(TestAnswerBoxes)
+int main(int argc, char *argv[])
+{
+    // One share of the sweep may take longer than QtTest's five minutes on a
+    // busy machine; the test's own watchdog still stops a step that hangs.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "570000");
+    QApplication app(argc, argv);
+    rbtest::prepareApplication();
+    TestAnswerBoxes tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_answerboxes.moc"

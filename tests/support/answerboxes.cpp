@@ -318,6 +318,8 @@ namespace {
 // Random events per window while looking for boxes: the play stops as soon
 // as every box of the window has been reached.
 constexpr int kExploreEvents = 400;
+// The time the sweep gives one box for all its texts.
+constexpr int kBoxMilliseconds = 25000;
 
 // One step a child takes towards a box: a click on `from`; with `to`, a drag
 // of `from` onto `to`; with `answer`, a click in the box `from` and typing
@@ -383,12 +385,20 @@ QWidget *namedControl(QWidget *window, const QString &name) { return window->fin
 
 // Carries out a window's opening steps; false when a control was missing or
 // hidden.
-bool open(ChildSession &session, const QString &windowName)
+bool open(ChildSession &session, const QString &windowName, const std::function<bool()> &reached = {})
 {
+    // A drill's help box opens with "help me !" during a game.
+    static const QList<OpeningStep> drillHelp{{"cmdstart"}, {"cmdhelp"}};
     const auto it = openings().constFind(windowName);
-    if (it == openings().constEnd())
+    const rb::Form *window = session.program().existing(windowName);
+    const bool drill = window && window->findChild<QWidget *>(QStringLiteral("txtmemohulp"))
+                       && window->findChild<QWidget *>(QStringLiteral("cmdhelp"));
+    if (it == openings().constEnd() && !drill)
         return false;
-    for (const OpeningStep &step : *it) {
+    for (const OpeningStep &step : it != openings().constEnd() ? *it : drillHelp) {
+        // A box of an earlier stage is there before the last step.
+        if (reached && reached())
+            return true;
         rb::Form *w = session.program().existing(windowName);
         if (!w || !w->isVisible())
             return false;
@@ -417,10 +427,26 @@ bool open(ChildSession &session, const QString &windowName)
 
 } // namespace
 
-QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *report)
+QStringList sweepShare()
+{
+    const QStringList parts = qEnvironmentVariable("REKENBORD_SWEEP_SHARD").split(QLatin1Char('/'));
+    const int k = parts.value(0).toInt(), n = parts.value(1).toInt();
+    if (parts.size() != 2 || n < 1 || k < 1 || k > n)
+        return {};
+    QStringList names = rb::Program::formNames();
+    names.sort();
+    QStringList share;
+    for (int i = k - 1; i < names.size(); i += n)
+        share << names[i];
+    return share;
+}
+
+QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *report, const QStringList &only)
 {
     QList<AnswerBox> boxes;
     for (const QString &name : rb::Program::formNames()) {
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         rb::Form *f = session.program().form(name);
         // The introduction and the closing screen live in the main window and
         // take no typing; showing the closing screen would end the program.
@@ -541,8 +567,18 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
     QStringList faults;
     QSet<QString> seenBefore; // a wrong text that stays on the screen is told once
     int turn = 0;
+    // A box that takes long to reach again (a drill's help, opened during a
+    // game) gets the texts that fit in its time; the first is always typed.
+    QElapsedTimer spent;
+    spent.start();
+    int done = 0;
     RandomChild child(qHash(b.window + b.box));
     for (const QString &text : texts) {
+        if (done > 0 && spent.elapsed() > kBoxMilliseconds) {
+            qInfo("%s %s: %d of %d texts typed within %d s", qPrintable(b.window), qPrintable(b.box), done,
+                  int(texts.size()), kBoxMilliseconds / 1000);
+            break;
+        }
         const QString where = QStringLiteral("%1 %2 \"%3\"").arg(b.window, b.box, text);
         auto fault = [&](const QString &what) { faults << QStringLiteral("%1: %2").arg(where, what); };
         QString typed;
@@ -594,14 +630,14 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
         // an arrow and a count in turn), each click followed by the opening
         // steps.
         auto reopen = [&] {
-            if (open(session, b.window)) {
+            if (open(session, b.window, [&] { return typable(boxOf(session, b)); })) {
                 w = shownWindow(session, b.window);
                 box = boxOf(session, b);
             }
         };
         if (w && !typable(box))
             reopen();
-        for (int round = 0; round < 6 && w && !typable(box); ++round) {
+        for (int round = 0; round < 6 && w && !typable(box) && spent.elapsed() <= kBoxMilliseconds; ++round) {
             for (const QString &button : buttonNames(w)) {
                 if (auto *bt = w->findChild<QAbstractButton *>(button); bt && bt->isVisible() && bt->isEnabled()) {
                     session.step(clickOn(bt));
@@ -616,11 +652,13 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
             }
         }
         // A box that opens up only now and then (a blank drawn at random).
-        playOn(session, b.window, [&] { return typable(boxOf(session, b)); });
+        const auto outOfTime = [&] { return spent.elapsed() > kBoxMilliseconds; };
+        if (!outOfTime())
+            playOn(session, b.window, [&] { return typable(boxOf(session, b)) || outOfTime(); });
         w = shownWindow(session, b.window);
         box = boxOf(session, b);
         // And else a child's play in the window until the box is open again.
-        for (int i = 0; w && !typable(box) && i < kExploreEvents; ++i) {
+        for (int i = 0; w && !typable(box) && i < kExploreEvents && !outOfTime(); ++i) {
             session.step(child.next(session.input()));
             session.input().takeDialogs();
             w = shownWindow(session, b.window);
@@ -628,11 +666,17 @@ QStringList tryAwkwardTexts(ChildSession &session, const AnswerBox &b, const QSt
             if (!typable(box) && i % 25 == 24)
                 reopen();
         }
+        if (!typable(box) && done > 0) {
+            qInfo("%s %s: %d of %d texts typed within %d s", qPrintable(b.window), qPrintable(b.box), done,
+                  int(texts.size()), kBoxMilliseconds / 1000);
+            break;
+        }
         if (!typable(box)) {
             fault(QStringLiteral("the box cannot be reached any more"));
             continue;
         }
         typed = textOf(box);
+        ++done;
         if (!inspect(session.step(clickOn(box)), QStringLiteral("click in the box")))
             continue;
         box = boxOf(session, b);

@@ -60,7 +60,14 @@ struct WindowBoxes
     QStringList unreached;
 };
 
-QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *report = nullptr);
+// With `only`, just those windows.
+QList<AnswerBox> findAnswerBoxes(ChildSession &session, QList<WindowBoxes> *report = nullptr,
+                                 const QStringList &only = {});
+
+// The windows of one share of the sweep, from REKENBORD_SWEEP_SHARD="k/n"
+// (share k of n, counted from 1): every n-th window of the registry. Empty
+// (every window) when it is not set.
+QStringList sweepShare();
 
 // The texts typed into every box ("" is the empty answer).
 const QStringList &badAnswers();
