@@ -21,7 +21,7 @@ namespace {
 // Enough for the boards, their buttons and a few ends of the program per
 // seed; these seeds reach every exercise window several times, within a few
 // minutes under the sanitizers.
-constexpr int kEventsPerSeed = 3000;
+constexpr int kEventsPerSeed = 5000;
 const QList<quint64> kSeeds{1, 2, 3, 4, 5, 6, 7, 8, 10, 13};
 // How long one seed may run in its process, and then be shrunk.
 int seedBudgetMs(int events) { return qMax(300000, events * 400); }

@@ -172,7 +172,7 @@ private:
     QString m_lastClicked;
     QStringList m_shownBefore;
     // Events since the windows on the screen last changed.
-    static constexpr int kPatience = 400;
+    static constexpr int kPatience = 150;
     QStringList m_screenBefore;
     int m_sameScreen = 0;
 };
