@@ -252,8 +252,13 @@ bool playOn(ChildSession &session, const QString &window, const std::function<bo
         }
         if (clicked)
             continue;
+        // A step may take boxes away (a window made anew): each is looked
+        // at only while it still exists.
+        QList<QPointer<QLineEdit>> others;
         for (QLineEdit *other : w->findChildren<QLineEdit *>())
-            if (typable(other) && !other->objectName().isEmpty()) {
+            others << other;
+        for (const QPointer<QLineEdit> &other : std::as_const(others))
+            if (other && typable(other) && !other->objectName().isEmpty()) {
                 session.step(clickOn(other));
                 session.step(ChildEvent::type(QStringLiteral("1")));
                 session.input().takeDialogs();
