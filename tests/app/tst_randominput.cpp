@@ -19,11 +19,24 @@ using namespace rbtest;
 
 namespace {
 // Enough for the boards, their buttons and a few ends of the program per
-// seed; these seeds reach every exercise window but the addition drills
-// (each drill is opened and played by the drill tests), within a few
-// minutes under the sanitizers.
+// seed, within a few minutes under the sanitizers; together with the runs
+// from the drill menus below they reach every window.
 constexpr int kEventsPerSeed = 5000;
 const QList<quint64> kSeeds{1, 2, 3, 4, 5, 6, 7, 8, 10, 13};
+// The drills lie five clicks deep and are twenty-eight: a few runs start
+// where the teacher has opened a drill menu for the child.
+struct Start
+{
+    const char *name;
+    QStringList route;
+};
+const QStringList kToTheChooser{"frmmecenaat1/cmdkombinnen", "frmkiesbasis/cmdbord2", "frmkiesbasis2/cmdtrainer"};
+const Start kMenus[] = {
+    {"the plus menu", kToTheChooser + QStringList{"frmSplash/cmdplus"}},
+    {"the min menu", kToTheChooser + QStringList{"frmSplash/cmdmin"}},
+};
+const QList<quint64> kMenuSeeds{1, 3, 5, 6, 8, 30};
+constexpr int kEventsPerMenuRun = 2500;
 // How long one seed may run in its process, and then be shrunk.
 int seedBudgetMs(int events) { return qMax(300000, events * 400); }
 constexpr int kShrinkSeconds = 150;
@@ -40,14 +53,22 @@ private slots:
     void randomChild_data()
     {
         QTest::addColumn<quint64>("seed");
+        QTest::addColumn<QStringList>("route");
+        QTest::addColumn<int>("events");
         for (quint64 seed : fuzzSeeds(kSeeds))
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed)))
+                << seed << QStringList() << fuzzEvents(kEventsPerSeed);
+        for (const Start &start : kMenus)
+            for (quint64 seed : kMenuSeeds)
+                QTest::addRow("seed %llu from %s", seed, start.name)
+                    << seed << start.route << fuzzEvents(kEventsPerMenuRun);
     }
     void randomChild()
     {
         QFETCH(quint64, seed);
-        const int events = fuzzEvents(kEventsPerSeed);
-        const ChildOutcome out = runRandomChild(seed, events, seedBudgetMs(events));
+        QFETCH(QStringList, route);
+        QFETCH(int, events);
+        const ChildOutcome out = runRandomChild(seed, events, seedBudgetMs(events), route);
         if (!out.ok()) {
             const QList<ChildEvent> shortest = shrinkInChildren(seed, out, fuzzShrinkSeconds(kShrinkSeconds));
             qWarning().noquote() << failureReport(seed, out, shortest);
@@ -58,14 +79,15 @@ private slots:
         m_endings += out.endings;
         for (auto it = out.shows.cbegin(); it != out.shows.cend(); ++it)
             m_shows[it.key()] += it.value();
-        qInfo("seed %llu: %d events in %.1f s, %d ends of the program, %d windows shown", seed, events,
+        qInfo("%s: %d events in %.1f s, %d ends of the program, %d windows shown", QTest::currentDataTag(), events,
               out.milliseconds / 1000.0, out.endings, int(out.shows.size()));
         QStringList unreached;
         for (const QString &name : rb::Program::formNames())
             if (!out.shows.contains(name))
                 unreached << name;
         if (!unreached.isEmpty())
-            qInfo().noquote() << QStringLiteral("seed %1 never reached:").arg(seed) << unreached.join(QStringLiteral(", "));
+            qInfo().noquote() << QStringLiteral("%1 never reached:").arg(QLatin1String(QTest::currentDataTag()))
+                              << unreached.join(QStringLiteral(", "));
     }
 
     // The runs went everywhere the shell leads: both boards, the closing
@@ -98,8 +120,9 @@ int main(int argc, char *argv[])
     // minutes a function) gets the time the whole run needs, so that a long
     // run is never cut off while the program is still going.
     if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
-        const qint64 perSeed = seedBudgetMs(fuzzEvents(kEventsPerSeed)) + kShrinkSeconds * 1000 + 60000;
-        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(perSeed * qMax<qsizetype>(1, fuzzSeeds(kSeeds).size())));
+        const qint64 perRun = seedBudgetMs(fuzzEvents(kEventsPerSeed)) + kShrinkSeconds * 1000 + 60000;
+        const qsizetype runs = fuzzSeeds(kSeeds).size() + qsizetype(std::size(kMenus)) * kMenuSeeds.size();
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(perRun * runs));
     }
     QApplication app(argc, argv);
     rbtest::prepareApplication();

@@ -101,13 +101,6 @@ QWidget *control(rb::Program &p, const QString &form, const QString &name)
     return f ? f->findChild<QWidget *>(name) : nullptr;
 }
 
-// A click in the middle of a control, as an event of the window it is in.
-ChildEvent clickOn(QWidget *c)
-{
-    QWidget *w = c->window();
-    return ChildEvent::click(ChildInput::windowName(w), c->mapTo(w, c->rect().center()));
-}
-
 // The planted crash for the run in a process of its own: the second board's
 // cmdmaalkluk (a button that does nothing yet) ends the process.
 class PlantedCrash : public QObject

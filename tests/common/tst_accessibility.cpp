@@ -4,6 +4,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/optionbutton.h"
+#include "common/ui/program.h"
 #include "support/accessibility.h"
 #include "support/harness.h"
 
@@ -234,6 +235,29 @@ private slots:
         QAccessibleInterface *stop = QAccessible::queryAccessibleInterface(ctl(&board, "cmdstop"));
         stop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(!board.isVisible());
+    }
+
+    // Every picture-only button of every window, shown or not yet, has a
+    // name to read: a screen reader, and the teacher's STOP of the
+    // random-input test, find a STOP sign by it.
+    void everyPictureButtonHasAName()
+    {
+        ProgramFixture f;
+        QStringList nameless;
+        for (const QString &name : rb::Program::formNames()) {
+            rb::Form *form = f.program().form(name);
+            QVERIFY2(form, qPrintable(name));
+            for (rb::Button *b : form->findChildren<rb::Button *>()) {
+                if (!b->isGraphical() || b->picture().isNull() || !b->caption().trimmed().isEmpty())
+                    continue;
+                QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(b);
+                if (!ai || ai->text(QAccessible::Name).trimmed().isEmpty())
+                    nameless << name + QLatin1Char('/') + b->objectName();
+            }
+        }
+        for (const QString &b : std::as_const(nameless))
+            qWarning().noquote() << "no name:" << b;
+        QCOMPARE(nameless.size(), 0);
     }
 };
 

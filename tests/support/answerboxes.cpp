@@ -160,12 +160,6 @@ QStringList buttonNames(QWidget *window)
     return names;
 }
 
-ChildEvent clickOn(QWidget *c)
-{
-    QWidget *w = c->window();
-    return ChildEvent::click(ChildInput::windowName(w), c->mapTo(w, c->rect().center()));
-}
-
 bool isInt16(const QString &text)
 {
     static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,5}$"));

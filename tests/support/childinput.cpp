@@ -104,6 +104,13 @@ ChildEvent ChildEvent::stop(const QString &window)
     return e;
 }
 
+ChildEvent ChildEvent::restart()
+{
+    ChildEvent e;
+    e.kind = Kind::Restart;
+    return e;
+}
+
 bool ChildEvent::operator==(const ChildEvent &o) const { return toLine() == o.toLine(); }
 
 namespace {
@@ -123,6 +130,7 @@ const char *kindName(ChildEvent::Kind k)
     case ChildEvent::Kind::Tick: return "tick";
     case ChildEvent::Kind::Wait: return "wait";
     case ChildEvent::Kind::Stop: return "stop";
+    case ChildEvent::Kind::Restart: return "restart";
     }
     return "?";
 }
@@ -201,6 +209,8 @@ QString ChildEvent::toLine() const
     case Kind::Stop:
         f << enc(window);
         break;
+    case Kind::Restart:
+        break;
     }
     return f.join(QLatin1Char('\t'));
 }
@@ -232,6 +242,8 @@ std::optional<ChildEvent> ChildEvent::fromLine(const QString &line)
         e = wait(num(1));
     } else if (k == QLatin1String("stop") && f.size() == 2) {
         e = stop(dec(f[1]));
+    } else if (k == QLatin1String("restart") && f.size() == 1) {
+        e = restart();
     } else {
         return std::nullopt;
     }
@@ -270,6 +282,8 @@ QString ChildEvent::toCpp() const
         return QStringLiteral("ChildEvent::wait(%1)").arg(count);
     case Kind::Stop:
         return QStringLiteral("ChildEvent::stop(%1)").arg(w);
+    case Kind::Restart:
+        return QStringLiteral("ChildEvent::restart()");
     }
     return QString();
 }
@@ -283,6 +297,12 @@ QAbstractButton *stopButton(QWidget *window)
                 return b;
         }
     return nullptr;
+}
+
+ChildEvent clickOn(QWidget *c)
+{
+    QWidget *w = c->window();
+    return ChildEvent::click(ChildInput::windowName(w), c->mapTo(w, c->rect().center()));
 }
 
 QString keyText(int key, Qt::KeyboardModifiers modifiers)
@@ -758,6 +778,9 @@ bool ChildInput::perform(const ChildEvent &e)
         });
         break;
     }
+    case ChildEvent::Kind::Restart:
+        // Nothing for the input to do: the session starts the program anew.
+        return true;
     }
     run(std::move(steps));
     return true;

@@ -40,7 +40,7 @@ namespace rbtest {
 
 struct ChildEvent
 {
-    enum class Kind { Click, DoubleClick, Move, Drag, Key, Type, Tick, Wait, Stop };
+    enum class Kind { Click, DoubleClick, Move, Drag, Key, Type, Tick, Wait, Stop, Restart };
 
     Kind kind = Kind::Click;
     // Click, DoubleClick, Move, Drag: the window the pointer is over (a form
@@ -66,8 +66,12 @@ struct ChildEvent
     static ChildEvent tick(const QString &window, const QString &timer, int count = 1);
     static ChildEvent wait(int milliseconds);
     // The teacher ends the exercise for a child who is stuck in it: the
-    // window's STOP button does its work, shown or not.
+    // window's STOP button does its work, even where something covers it.
     static ChildEvent stop(const QString &window);
+    // The teacher closes the program and starts it again, for a child stuck
+    // in an exercise that hides its STOP until the child is done. Carried
+    // out by the session that runs the program (ChildSession).
+    static ChildEvent restart();
 
     // One line of an event log, and back.
     QString toLine() const;
@@ -80,6 +84,9 @@ struct ChildEvent
 
 // The window's STOP button (named or described "STOP" or "stop !"), or null.
 QAbstractButton *stopButton(QWidget *window);
+
+// A click in the middle of a control, as an event of the window it is in.
+ChildEvent clickOn(QWidget *control);
 
 // The text a key produces (Enter "\r", Space " ", digits and letters
 // themselves, nothing with Ctrl).

@@ -52,7 +52,20 @@ QString result(const Broken &broken, const ChildSession &session)
     return text;
 }
 
-int childRun(quint64 seed, int count, const QString &dir)
+// The teacher's click on "window/control", or nothing when that control is
+// not on the screen.
+std::optional<ChildEvent> routeClick(ChildSession &session, const QString &step)
+{
+    const QString form = step.section(QLatin1Char('/'), 0, 0);
+    const QString name = step.section(QLatin1Char('/'), 1);
+    rb::Form *f = session.program().existing(form);
+    QWidget *c = f && f->isVisible() ? f->findChild<QWidget *>(name) : nullptr;
+    if (!c || !c->isVisible())
+        return std::nullopt;
+    return clickOn(c);
+}
+
+int childRun(quint64 seed, int count, const QString &dir, const QStringList &route)
 {
     QFile log(dir + QStringLiteral("/events.log"));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -60,8 +73,20 @@ int childRun(quint64 seed, int count, const QString &dir)
     ChildSession session(seed);
     RandomChild child(seed);
     Broken broken;
+    QStringList steps = route;
     for (int i = 0; i < count && !broken; ++i) {
-        const ChildEvent e = child.next(session.input(), &session.shows());
+        std::optional<ChildEvent> teacher;
+        if (!steps.isEmpty()) {
+            teacher = routeClick(session, steps.takeFirst());
+            if (!teacher) {
+                const Broken lost{QStringLiteral("route"),
+                                  QStringLiteral("the teacher's step %1 is not on the screen")
+                                      .arg(route[route.size() - steps.size() - 1])};
+                writeFile(dir + QStringLiteral("/result"), result(lost, session));
+                return 3;
+            }
+        }
+        const ChildEvent e = teacher ? *teacher : child.next(session.input(), &session.shows());
         // Written down before it happens: a crash leaves it in the log.
         log.write((e.toLine() + QLatin1Char('\n')).toUtf8());
         log.flush();
@@ -172,19 +197,24 @@ std::optional<int> childRunMain(int argc, char *argv[])
     if (childSetUp())
         childSetUp()();
     const QString mode = QString::fromLocal8Bit(argc > 2 ? argv[2] : "");
-    if (mode == QLatin1String("run") && argc == 6)
+    if (mode == QLatin1String("run") && argc >= 6) {
+        QStringList route;
+        for (int i = 6; i < argc; ++i)
+            route << QString::fromLocal8Bit(argv[i]);
         return childRun(QByteArray(argv[3]).toULongLong(), QByteArray(argv[4]).toInt(),
-                        QString::fromLocal8Bit(argv[5]));
+                        QString::fromLocal8Bit(argv[5]), route);
+    }
     if (mode == QLatin1String("replay") && argc == 5)
         return childReplay(QByteArray(argv[3]).toULongLong(), QString::fromLocal8Bit(argv[4]));
     return 2;
 }
 
-ChildOutcome runRandomChild(quint64 seed, int events, int timeoutMs)
+ChildOutcome runRandomChild(quint64 seed, int events, int timeoutMs, const QStringList &route)
 {
     QTemporaryDir dir;
-    return runChild({QStringLiteral("run"), QString::number(seed), QString::number(events), dir.path()}, dir.path(),
-                    timeoutMs);
+    return runChild(QStringList{QStringLiteral("run"), QString::number(seed), QString::number(events), dir.path()}
+                        + route,
+                    dir.path(), timeoutMs);
 }
 
 ChildOutcome replayInChild(quint64 seed, const QList<ChildEvent> &events, int timeoutMs)

@@ -41,8 +41,11 @@ void setChildRunSetUp(std::function<void()> setUp);
 // its exit code; otherwise nothing.
 std::optional<int> childRunMain(int argc, char *argv[]);
 
-// A random run of `events` events from `seed`.
-ChildOutcome runRandomChild(quint64 seed, int events, int timeoutMs);
+// A random run of `events` events from `seed`. With a `route` ("window/
+// control" names), the teacher first clicks those controls one by one, to
+// bring the child somewhere deep in the program; the clicks are events of
+// the run like any other.
+ChildOutcome runRandomChild(quint64 seed, int events, int timeoutMs, const QStringList &route = {});
 // Replays the events in a fresh program.
 ChildOutcome replayInChild(quint64 seed, const QList<ChildEvent> &events, int timeoutMs);
 

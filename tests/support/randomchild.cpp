@@ -280,6 +280,14 @@ Broken ChildSession::step(const ChildEvent &event)
 {
     if (m_startProblem)
         return m_startProblem;
+    if (event.kind == ChildEvent::Kind::Restart) {
+        // Not an end of the program through its closing screen: the teacher
+        // closed it from outside.
+        m_program.reset();
+        QCoreApplication::processEvents();
+        start();
+        return m_startProblem;
+    }
     m_input.perform(event);
     const Broken broken = m_rules.check(*m_program, m_input);
     if (broken)
@@ -331,15 +339,25 @@ QList<RandomChild::Target> RandomChild::targets(QWidget *window)
 {
     QList<Target> list;
     const QRect inWindow = window->rect();
+    int untried = 0;
     auto add = [&](const QString &key, QRect r, QWidget *w, double weight) {
         r &= inWindow;
         if (r.isEmpty() || weight <= 0)
             return;
-        // Controls clicked less often come first, and those that lead to a
-        // window shown less often.
-        weight *= 4.0 / (3.0 + m_tried.value(key));
-        if (m_shows && m_leadsTo.contains(key))
-            weight *= 1.0 + 3.0 / (1.0 + m_shows->value(m_leadsTo.value(key)));
+        // Controls clicked less often come first; one never tried draws the
+        // child most, which is how a menu's last buttons get found.
+        const int tried = m_tried.value(key);
+        if (tried == 0 && weight >= 4)
+            ++untried;
+        weight *= tried == 0 ? (weight >= 4 ? 10.0 : 3.0) : 4.0 / (3.0 + tried);
+        // So does a control that leads to a window shown less often, and
+        // most one that leads to where there is still something to try.
+        if (m_shows && m_leadsTo.contains(key)) {
+            const QString to = m_leadsTo.value(key);
+            weight *= 1.0 + 6.0 / (1.0 + m_shows->value(to));
+            if (stillToExplore(to, 2))
+                weight *= 3.0;
+        }
         list.append({key, r, w, weight});
     };
     for (QWidget *c : window->findChildren<QWidget *>()) {
@@ -367,7 +385,30 @@ QList<RandomChild::Target> RandomChild::targets(QWidget *window)
             if (a->isVisible() && !a->isSeparator())
                 add(controlKey(window, menu) + QLatin1Char('/') + a->text(), menu->actionGeometry(a), menu, 8);
     }
+    m_untried.insert(ChildInput::windowName(window), untried);
+    // A child tries what a window has to offer before leaving it by STOP.
+    if (QAbstractButton *stop = stopButton(window)) {
+        const bool stopUntried = m_tried.value(controlKey(window, stop)) == 0;
+        if (untried > (stopUntried ? 1 : 0))
+            for (Target &t : list)
+                if (t.widget == stop)
+                    t.weight *= 0.1;
+    }
     return list;
+}
+
+bool RandomChild::stillToExplore(const QString &window, int depth) const
+{
+    // A window the child has not looked into yet counts as one to explore.
+    if (m_untried.value(window, 1) > 0)
+        return true;
+    if (depth == 0)
+        return false;
+    const QString prefix = window + QLatin1Char('/');
+    for (auto it = m_leadsTo.cbegin(); it != m_leadsTo.cend(); ++it)
+        if (it.key().startsWith(prefix) && it.value() != window && stillToExplore(it.value(), depth - 1))
+            return true;
+    return false;
 }
 
 QPoint RandomChild::anyPoint(QWidget *window)
@@ -486,6 +527,15 @@ QStringList RandomChild::formsOnScreen() const
     return names;
 }
 
+int RandomChild::patience(ChildInput &input) const
+{
+    // A window the child has been in before gets less time than a new one.
+    const QList<QWidget *> windows = input.windows();
+    if (!m_shows || windows.isEmpty())
+        return kPatience;
+    return m_shows->value(ChildInput::windowName(windows.first())) > 2 ? kPatience / 3 : kPatience;
+}
+
 ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
 {
     m_shows = shows;
@@ -505,11 +555,58 @@ ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
     if (onScreen != m_screenBefore) {
         m_screenBefore = onScreen;
         m_sameScreen = 0;
-    } else if (++m_sameScreen >= kPatience) {
+        m_teacherWaited = false;
+        m_teacherHelped = 0;
+    } else if (++m_sameScreen >= patience(input)) {
         m_sameScreen = 0;
+        // A STOP the child could click is clicked. Where the exercise hides
+        // its STOP until the child is done, the teacher first lets its
+        // clocks run out (a game against the clock ends by itself), and then
+        // starts the program again: pressing a hidden STOP would leave the
+        // window half reset, which no child can bring about.
         const QList<QWidget *> windows = input.windows();
-        if (!windows.isEmpty() && stopButton(windows.first()))
-            return ChildEvent::stop(ChildInput::windowName(windows.first()));
+        if (!windows.isEmpty()) {
+            QWidget *top = windows.first();
+            const QString name = ChildInput::windowName(top);
+            QAbstractButton *stop = stopButton(top);
+            if (stop && stop->isVisible() && stop->isEnabled())
+                return ChildEvent::stop(name);
+            if (stop && !m_teacherWaited) {
+                m_teacherWaited = true;
+                for (rb::Timer *t : top->findChildren<rb::Timer *>())
+                    if (t->isEnabled())
+                        m_planned << ChildEvent::tick(name, t->objectName(), 80);
+                if (!m_planned.isEmpty()) {
+                    // and looks again a few moments later.
+                    m_sameScreen = patience(input) - 5;
+                    return m_planned.takeFirst();
+                }
+            }
+            // Then she shows the child the way on: the button of the window
+            // it has tried least ("ik weet het !", START, CONTROLE), a few
+            // times, before she starts the program again.
+            if (stop && m_teacherHelped < 3) {
+                QAbstractButton *least = nullptr;
+                int leastTried = 0;
+                for (QAbstractButton *b : top->findChildren<QAbstractButton *>()) {
+                    if (b == stop || b->window() != top || !b->isVisible() || !b->isEnabled())
+                        continue;
+                    const int tried = m_tried.value(controlKey(top, b));
+                    if (!least || tried < leastTried) {
+                        least = b;
+                        leastTried = tried;
+                    }
+                }
+                if (least) {
+                    ++m_teacherHelped;
+                    ++m_tried[controlKey(top, least)];
+                    m_sameScreen = patience(input) - 20;
+                    return clickOn(least);
+                }
+            }
+            if (stop)
+                return ChildEvent::restart();
+        }
     }
     // (No draw is spent where there is nothing to answer, so that the runs
     // elsewhere stay as they were.)

@@ -21,7 +21,12 @@
 // often first), mouse moves, drags, typed text (awkward texts included),
 // keys, keys held down, timer ticks and short real waits; and, when the
 // windows on the screen have not changed for a long while, the teacher's
-// STOP for the window on top.
+// STOP for the window on top, or, where that window hides its STOP until
+// the child is done, the teacher letting its clocks run out, showing the
+// child the button it has tried least, and at last starting the program
+// again. Controls never
+// tried, and those that lead to windows with something still to try, are
+// clicked first, so that a run gets around the whole program.
 //
 // shrink() reduces a failing list of events to a short one by delta
 // debugging; replay() runs a list in a fresh program, for fixed tests made
@@ -153,6 +158,9 @@ private:
     int pick(const QList<double> &weights);
     QWidget *pickWindow(ChildInput &input);
     QList<Target> targets(QWidget *window);
+    // True while the window, or one a control of it led to (up to `depth`
+    // steps on), has a control the child has never tried.
+    bool stillToExplore(const QString &window, int depth) const;
     // A point on a control of the window (or anywhere in it), in its pixels.
     QPoint pointOnControl(QWidget *window, bool remember);
     QPoint anyPoint(QWidget *window);
@@ -169,12 +177,18 @@ private:
     const QMap<QString, int> *m_shows = nullptr;
     // What clicking a control showed, learnt from earlier clicks.
     QHash<QString, QString> m_leadsTo;
+    // Per window, how many of its controls that take input were never tried.
+    QHash<QString, int> m_untried;
     QString m_lastClicked;
     QStringList m_shownBefore;
-    // Events since the windows on the screen last changed.
-    static constexpr int kPatience = 150;
+    // Events since the windows on the screen last changed; the teacher
+    // helps after kPatience of them in a window that is new to the child.
+    static constexpr int kPatience = 120;
+    int patience(ChildInput &input) const;
     QStringList m_screenBefore;
     int m_sameScreen = 0;
+    bool m_teacherWaited = false;
+    int m_teacherHelped = 0;
 };
 
 // Runs the events in a fresh program; the first broken rule (and, in *at,

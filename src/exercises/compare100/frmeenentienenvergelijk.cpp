@@ -141,6 +141,8 @@ frmeenentienenvergelijk::frmeenentienenvergelijk() : CompareForm(QStringLiteral(
     cmd10->hide();
     Cmd20 = designButton(this, "Cmd20", check, {bgr(0x0000C0C0), "imgfiguur/imgfiguur8"});
     Cmd20->hide();
+    cmd10->setAccessibleName(QStringLiteral("controle"));
+    Cmd20->setAccessibleName(QStringLiteral("controle"));
     Command1 = designButton(this, "Command1", {8760, 5880, 1695, 735}, {bgr(0x00000080), "imgstop/imgstop"});
     Command1->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
 

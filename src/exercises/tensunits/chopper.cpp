@@ -181,11 +181,13 @@ void ChopperForm::makeBottomButtons(double top, double height, double stopLeft, 
     Command1->setGraphical(true);
     Command1->setBackColor(rgb(192, 0, 192));
     Command1->setPicture(picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")));
+    Command1->setAccessibleName(QStringLiteral("START"));
     connect(Command1, &Button::clicked, this, [this] { Command1_Click(); });
     cmdcontrole = make<Button>(QStringLiteral("cmdcontrole"), checkLeft, top, 1335, height);
     cmdcontrole->setGraphical(true);
     cmdcontrole->setBackColor(rgb(192, 192, 0));
     cmdcontrole->setPicture(picture(QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur10")));
+    cmdcontrole->setAccessibleName(QStringLiteral("controle"));
     cmdcontrole->hide();
     connect(cmdcontrole, &Button::clicked, this, &ChopperForm::cmdcontrole_Click);
 }

@@ -61,6 +61,10 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
         k.button[0]->setVisible(!k.hidden);
     }
 
+    // The two check buttons show figures: first the count, then the verdict.
+    cmdcontrole->setAccessibleName(QStringLiteral("controle"));
+    cmdcontrol->setAccessibleName(QStringLiteral("controle"));
+
     connect(cmdplus, &Button::clicked, this, &frmautoteller2::cmdplus_Click);
     connect(cmdmin, &Button::clicked, this, &frmautoteller2::cmdmin_Click);
     connect(cmdplus10, &Button::clicked, this, &frmautoteller2::cmdplus10_Click);
