@@ -59,10 +59,10 @@ frminfo::frminfo() : Form(QStringLiteral("frminfo"), Kind::Child)
     Lblidee = creditsLabel(make<Label>(QStringLiteral("Lblidee"), 840, 3720, 1095, 255, Frame1),
                            QStringLiteral("rekenbord"), 9.75);
     imgorva = make<Picture>(QStringLiteral("imgorva"), 240, 3480, 480, 480, Frame1);
-    imgorva->setPicture(picture(QStringLiteral("imgorva"), QStringLiteral("imgorva")));
+    imgorva->setPicture(QStringLiteral("imgorva"), QStringLiteral("imgorva"));
     imgorva->setToolTip(QStringLiteral("tot ziens"));
     Imgzon = make<Picture>(QStringLiteral("Imgzon"), 0, 720, 2520, 2610, Frame1);
-    Imgzon->setPicture(picture(QStringLiteral("Imgzon"), QStringLiteral("Imgzon")));
+    Imgzon->setPicture(QStringLiteral("Imgzon"), QStringLiteral("Imgzon"));
     lblmening = creditsLabel(make<Label>(QStringLiteral("lblmening"), 3480, 2340, 3375, 360, Frame1),
                              QStringLiteral("software om te trainen"), 15.75, true);
     lblmening->setAlignment(Qt::AlignRight);
@@ -75,10 +75,10 @@ frminfo::frminfo() : Form(QStringLiteral("frminfo"), Kind::Child)
     lblmemo->setAutoSize(true);
 
     Image4 = make<Picture>(QStringLiteral("Image4"), 120, 4080, 480, 420);
-    Image4->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image4->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
     Image4->setToolTip(QStringLiteral("Velmoran"));
     Image3 = make<Picture>(QStringLiteral("Image3"), 8760, 4080, 480, 420);
-    Image3->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image3->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
     Image3->setToolTip(QStringLiteral("Velmoran"));
     lblgeld = make<Label>(QStringLiteral("lblgeld"), 1560, 4440, 7080, 735);
     lblgeld->setBackColor(rgb(0, 0, 128));

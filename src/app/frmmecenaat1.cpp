@@ -25,7 +25,7 @@ frmmecenaat1::frmmecenaat1() : Form(QStringLiteral("frmmecenaat1"), Kind::Child)
     cmdkombinnen->setBackColor(white());
     cmdkombinnen->setCaption(QStringLiteral("Klik hier en start !"));
     cmdkombinnen->setFont(designFont(QStringLiteral("MS Sans Serif"), 18, true));
-    cmdkombinnen->setPicture(picture(QStringLiteral("imgembleem"), QStringLiteral("cmdkombinnen")));
+    cmdkombinnen->setPicture(QStringLiteral("imgembleem"), QStringLiteral("cmdkombinnen"));
     connect(cmdkombinnen, &Button::clicked, this, &frmmecenaat1::cmdkombinnen_Click);
 
     Image1[1] = make<Picture>(QStringLiteral("Image1"), 1, 9480, 3960, 1635, 1710, Frame1_1);
@@ -33,9 +33,9 @@ frmmecenaat1::frmmecenaat1() : Form(QStringLiteral("frmmecenaat1"), Kind::Child)
     Image1[3] = make<Picture>(QStringLiteral("Image1"), 3, 0, 5640, 480, 420, Frame1_1);
     Image1[2] = make<Picture>(QStringLiteral("Image1"), 2, 10560, 5640, 480, 420, Frame1_1);
     for (int i : {0, 1})
-        Image1[i]->setPicture(picture(QStringLiteral("imgembleem"), QStringLiteral("Image1")));
+        Image1[i]->setPicture(QStringLiteral("imgembleem"), QStringLiteral("Image1"));
     for (int i : {2, 3}) {
-        Image1[i]->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+        Image1[i]->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
         Image1[i]->setToolTip(QStringLiteral("Velmoran"));
     }
 

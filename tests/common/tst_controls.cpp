@@ -11,6 +11,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/pictures.h"
+#include "support/childinput.h"
 #include "support/drills.h"
 #include "support/harness.h"
 
@@ -18,15 +19,13 @@
 #include <QDirIterator>
 #include <QTextBlock>
 #include <QFontDatabase>
-#include <QPixmapCache>
 
 using namespace rbtest;
 
 namespace {
 bool decoded(const QString &path)
 {
-    QPixmap pm;
-    return QPixmapCache::find(path, &pm);
+    return rb::pictureDecoded(path);
 }
 } // namespace
 
@@ -188,6 +187,44 @@ private slots:
         click(ctl(&board, "imgmeisje"));
         board.grab();
         QVERIFY(decoded("imgwissel/imgwit"));
+    }
+
+    // A hidden window lets go of the pictures only it shows, and looks the
+    // same when it comes back.
+    void aHiddenWindowLetsGoOfItsPictures()
+    {
+        ProgramFixture f;
+        rb::Form &board = f.openFirstBoard();
+        QApplication::processEvents();
+        // What the pictures look like (the rest of the board changes with
+        // the hover texts, and the focus stays on the button clicked).
+        const QStringList pictures{"imgbord", "imgmeisje", "cmdbrug"};
+        auto look = [&] {
+            board.grab();
+            QList<QImage> images;
+            for (const QString &name : pictures)
+                images << ctl(&board, name)->grab().toImage();
+            return images;
+        };
+        const QList<QImage> before = look();
+        QVERIFY(decoded("imgwissel/imgmeisje"));
+        QVERIFY(decoded("imgbord/imgbord"));
+
+        click(ctl(&board, "cmdsplits"));
+        QApplication::processEvents();
+        QVERIFY(!board.isVisible());
+        QVERIFY(!decoded("imgwissel/imgmeisje"));
+        QVERIFY(!decoded("imgbord/imgbord"));
+        QVERIFY(decoded("imgstop/imgstop")); // the exercise shows STOP too: kept
+
+        rb::Form *exercise = f.program().existing(QStringLiteral("frmsplits"));
+        QVERIFY(exercise && exercise->isVisible());
+        click(stopButton(exercise));
+        QApplication::processEvents();
+        QVERIFY(board.isVisible());
+        const QList<QImage> after = look();
+        QCOMPARE(after, before);
+        QVERIFY(decoded("imgwissel/imgmeisje"));
     }
 
     void buttonEdges_data()

@@ -62,7 +62,7 @@ QList<Picture *> makeRewardPictures(QWidget *container, const QString &name, con
         p->setGeometry(twRect(places[i].x(), places[i].y(), 480, 480));
         if (i < figures.size()) {
             const QString member = QStringLiteral("imgfiguur%1").arg(figures[i]);
-            p->setPicture(picture(QStringLiteral("imgfiguur"), member));
+            p->setPicture(QStringLiteral("imgfiguur"), member);
         }
         p->hide();
         pictures.append(p);

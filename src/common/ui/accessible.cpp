@@ -171,6 +171,11 @@ void installAccessibility()
 
 void announceNameChange(QWidget *control)
 {
+    // Without a listener there is no one to tell, and asking the toolkit
+    // would make (and keep) an interface for every control that ever
+    // changed its caption.
+    if (!QAccessible::isActive())
+        return;
     if (!control->accessibleName().isEmpty())
         return; // a given name did not change
     QAccessibleEvent event(control, QAccessible::NameChanged);

@@ -102,13 +102,13 @@ void Board::makePanel()
     lblbord->setFont(designFont(QStringLiteral("Arial"), 12));
     lblbord->setAlignment(Qt::AlignHCenter);
     auto *board = make<Picture>(QStringLiteral("imgbord"), 5520, 0, 5310, 3750);
-    board->setPicture(picture(QStringLiteral("imgbord"), QStringLiteral("imgbord")));
+    board->setPicture(QStringLiteral("imgbord"), QStringLiteral("imgbord"));
 }
 
 Picture *Board::makeLogo(double left, double top)
 {
     auto *logo = make<Picture>(QStringLiteral("Image2"), left, top, 480, 420);
-    logo->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    logo->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
     logo->setToolTip(QStringLiteral("Velmoran"));
     return logo;
 }
@@ -118,7 +118,7 @@ Button *Board::makeStop(double left, double top, double width, double height)
     auto *stop = make<Button>(QStringLiteral("cmdstop"), left, top, width, height);
     stop->setGraphical(true);
     stop->setBackColor(rgb(128, 0, 0));
-    stop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    stop->setPicture(QStringLiteral("imgstop"), QStringLiteral("imgstop"));
     stop->setToolTip(QStringLiteral("STOP"));
     return stop;
 }
@@ -129,7 +129,7 @@ Button *Board::makeExerciseButton(const ButtonPlace &place, const QString &descr
     const QString target = QString::fromLatin1(place.target);
     auto *button = make<Button>(name, place.left, place.top, 975, 645);
     button->setGraphical(true);
-    button->setPicture(picture(QStringLiteral("imgbordknop"), name));
+    button->setPicture(QStringLiteral("imgbordknop"), name);
     m_buttons.insert(name, button);
     connect(button, &Button::clicked, this, [this, target] { openoefening(target); });
     if (!description.isEmpty()) {

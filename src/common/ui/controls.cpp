@@ -14,7 +14,15 @@ namespace rb {
 
 namespace {
 
-const char *kIndexProperty = "rbIndex";
+// The path of a picture of the program, or nothing (and the picture noted as
+// missing) when the program has no such picture.
+QString knownPicture(const QString &path)
+{
+    if (pictureExists(path))
+        return path;
+    missingPictureList().append(path);
+    return QString();
+}
 
 double toTw(double pixels) { return px2tw(pixels); }
 
@@ -48,14 +56,22 @@ QString memberName(const QString &name, int index)
 
 void nameControl(QWidget *control, const QString &name, int index)
 {
+    // The index lives in the name ("Label3(37)"): a property of its own would
+    // cost every control of a grid a few hundred bytes.
     control->setObjectName(memberName(name, index));
-    control->setProperty(kIndexProperty, index);
 }
 
 int controlIndex(const QWidget *control)
 {
-    const QVariant v = control->property(kIndexProperty);
-    return v.isValid() ? v.toInt() : -1;
+    const QString name = control->objectName();
+    if (!name.endsWith(QLatin1Char(')')))
+        return -1;
+    const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+    if (open <= 0)
+        return -1;
+    bool ok = false;
+    const int index = QStringView(name).mid(open + 1, name.size() - open - 2).toInt(&ok);
+    return ok ? index : -1;
 }
 
 bool isWindowedControl(const QWidget *w)
@@ -263,21 +279,21 @@ void Picture::setPicture(const QPixmap &pixmap)
 void Picture::setPicture(const QString &family, const QString &member)
 {
     m_pixmap = QPixmap();
-    m_source = family + QLatin1Char('/') + member;
-    if (!pictureExists(m_source)) {
-        missingPictureList().append(m_source);
-        m_source.clear();
-    }
+    m_source = knownPicture(family + QLatin1Char('/') + member);
     update();
 }
 
 QPixmap Picture::picture() const
 {
-    if (!m_source.isEmpty()) {
+    if (m_pixmap.isNull() && !m_source.isEmpty())
         m_pixmap = rb::picture(m_source);
-        m_source.clear();
-    }
     return m_pixmap;
+}
+
+void Picture::releasePicture()
+{
+    if (!m_source.isEmpty())
+        m_pixmap = QPixmap();
 }
 
 void Picture::setStretch(bool stretch)
@@ -403,7 +419,28 @@ void Button::setForeColor(const QColor &c)
 void Button::setPicture(const QPixmap &pixmap)
 {
     m_pixmap = pixmap;
+    m_source.clear();
     update();
+}
+
+void Button::setFace(const QString &path)
+{
+    m_pixmap = QPixmap();
+    m_source = knownPicture(path);
+    update();
+}
+
+QPixmap Button::picture() const
+{
+    if (m_pixmap.isNull() && !m_source.isEmpty())
+        m_pixmap = rb::picture(m_source);
+    return m_pixmap;
+}
+
+void Button::releasePicture()
+{
+    if (!m_source.isEmpty())
+        m_pixmap = QPixmap();
 }
 
 void Button::keyPressEvent(QKeyEvent *event)
@@ -442,8 +479,9 @@ void Button::paintEvent(QPaintEvent *)
         const QRect bound = fm.boundingRect(inner, Qt::AlignHCenter | Qt::TextWordWrap, caption);
         captionHeight = bound.height();
     }
-    if (m_graphical && !m_pixmap.isNull()) {
-        const QSize ps = m_pixmap.size();
+    const QPixmap pixmap = m_graphical ? picture() : QPixmap();
+    if (!pixmap.isNull()) {
+        const QSize ps = pixmap.size();
         QPoint at;
         if (caption.isEmpty())
             at = QPoint(inner.left() + (inner.width() - ps.width()) / 2,
@@ -453,13 +491,13 @@ void Button::paintEvent(QPaintEvent *)
                         inner.top() + qMax(0, (inner.height() - captionHeight - ps.height()) / 2));
         if (!isEnabled())
             p.setOpacity(0.45);
-        p.drawPixmap(at, m_pixmap);
+        p.drawPixmap(at, pixmap);
         p.setOpacity(1.0);
     }
     if (!caption.isEmpty()) {
         p.setFont(font());
         p.setPen(isEnabled() ? m_fore : QColor(128, 128, 128));
-        if (m_graphical && !m_pixmap.isNull()) {
+        if (!pixmap.isNull()) {
             const QRect cr(inner.left(), inner.bottom() - captionHeight, inner.width(), captionHeight);
             p.drawText(cr, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption);
         } else {

@@ -122,6 +122,9 @@ public:
     // hidden (a picture cycle, a reward) costs nothing until it is shown.
     void setPicture(const QString &family, const QString &member);
     QPixmap picture() const;
+    // A hidden window lets go of its pictures of the program; they are
+    // decoded again when next drawn or asked for.
+    void releasePicture();
     void setStretch(bool stretch);
     // A picture box draws a back colour and an inset border behind its picture.
     void setBox(const QColor &back, bool border);
@@ -135,7 +138,7 @@ protected:
 
 private:
     mutable QPixmap m_pixmap;
-    mutable QString m_source; // a picture not decoded yet
+    QString m_source; // a picture of the program, decoded when needed
     bool m_stretch = false;
     bool m_box = false;
     bool m_boxBorder = false;
@@ -186,7 +189,12 @@ public:
     QColor backColor() const { return m_back; }
     void setForeColor(const QColor &c);
     void setPicture(const QPixmap &pixmap);
-    QPixmap picture() const { return m_pixmap; }
+    // A picture of the program ("imgstop/imgstop"), decoded when first drawn
+    // or asked for, and let go of while the window is hidden.
+    void setFace(const QString &path);
+    void setPicture(const QString &family, const QString &member) { setFace(family + QLatin1Char('/') + member); }
+    QPixmap picture() const;
+    void releasePicture();
 
     QSize sizeHint() const override;
 
@@ -202,7 +210,8 @@ private:
     bool m_graphical = false;
     QColor m_back{240, 240, 240};
     QColor m_fore{0, 0, 0};
-    QPixmap m_pixmap;
+    mutable QPixmap m_pixmap;
+    QString m_source;
 };
 
 // A single-line text box. clicked() reports a click in it; textChanged()

@@ -60,7 +60,7 @@ Button *styleButton(Button *b, const ButtonLook &look)
     if (look.back.isValid())
         b->setBackColor(look.back);
     if (!look.face.isEmpty())
-        b->setPicture(picture(look.face));
+        b->setFace(look.face);
     b->setCaption(look.caption);
     if (look.font)
         b->setFont(*look.font);

@@ -1,6 +1,8 @@
 #include "common/ui/form.h"
 
+#include "common/ui/controls.h"
 #include "common/ui/fonts.h"
+#include "common/ui/pictures.h"
 #include "common/ui/program.h"
 
 #include <QCloseEvent>
@@ -92,18 +94,25 @@ void Form::hideForm()
     if (Program::exists() && Program::current().activeForm() == this)
         Program::current().setActiveForm(nullptr);
     // A hidden window keeps its controls and every field, but not its native
-    // window and drawing buffer (over 1.5 MB for a full-size window): they are
-    // made again on the next show in well under a millisecond. Given back
-    // once the event that hid the window is done with it.
+    // window and drawing buffer (over 1.5 MB for a full-size window) nor its
+    // decoded pictures: they are made again on the next show in about a
+    // millisecond. Given back once the event that hid the window is done
+    // with it.
     if (m_kind == Kind::TopLevel)
         QMetaObject::invokeMethod(this, &Form::releaseWhileHidden, Qt::QueuedConnection);
 }
 
 void Form::releaseWhileHidden()
 {
-    if (isVisible() || !testAttribute(Qt::WA_WState_Created))
+    if (isVisible())
         return;
-    destroy(true, true);
+    for (Picture *picture : findChildren<Picture *>())
+        picture->releasePicture();
+    for (Button *button : findChildren<Button *>())
+        button->releasePicture();
+    releaseUnusedPictures();
+    if (testAttribute(Qt::WA_WState_Created))
+        destroy(true, true);
 #ifdef __GLIBC__
     // The buffer's memory goes back to the system, not only to the heap.
     malloc_trim(0);

@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPixmapCache>
+#include <QHash>
 #include <QResource>
 #include <cstring>
 
@@ -41,21 +41,39 @@ QStringList &missingPictureList()
 
 QStringList missingPictures() { return missingPictureList(); }
 
+namespace {
+// Every decoded picture, shared by the controls that show it.
+QHash<QString, QPixmap> &decoded()
+{
+    static QHash<QString, QPixmap> pictures;
+    return pictures;
+}
+} // namespace
+
 QPixmap picture(const QString &path)
 {
-    static bool sized = false;
-    if (!sized) {
-        QPixmapCache::setCacheLimit(64 * 1024); // kilobytes: all pictures stay decoded
-        sized = true;
-    }
-    QPixmap pm;
-    if (QPixmapCache::find(path, &pm))
-        return pm;
-    pm = readyPixels(path);
+    QHash<QString, QPixmap> &pictures = decoded();
+    const auto found = pictures.constFind(path);
+    if (found != pictures.constEnd())
+        return *found;
+    QPixmap pm = readyPixels(path);
     if (pm.isNull() && !pm.load(resourcePath(path)))
         missingPictureList().append(path);
-    QPixmapCache::insert(path, pm);
+    pictures.insert(path, pm);
     return pm;
+}
+
+bool pictureDecoded(const QString &path) { return decoded().contains(path); }
+
+void releaseUnusedPictures()
+{
+    QHash<QString, QPixmap> &pictures = decoded();
+    for (auto it = pictures.begin(); it != pictures.end();) {
+        if (!it->isNull() && it->isDetached())
+            it = pictures.erase(it);
+        else
+            ++it;
+    }
 }
 
 QPixmap picture(const QString &family, const QString &member)

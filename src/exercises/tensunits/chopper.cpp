@@ -98,7 +98,7 @@ void ChopperForm::makeArrow(const QLineF &pijl1, const QLineF &pijl2, const QLin
 void ChopperForm::makeChopper(double pictureLeft)
 {
     imghakselaar = make<Picture>(QStringLiteral("imghakselaar"), pictureLeft, 1440, 3750, 3135);
-    imghakselaar->setPicture(picture(QStringLiteral("imghakselaar"), QStringLiteral("imghakselaar")));
+    imghakselaar->setPicture(QStringLiteral("imghakselaar"), QStringLiteral("imghakselaar"));
     Shape1 = make<Shape>(QStringLiteral("Shape1"), 7320, 1200, 4455, 3735);
     Shape1->setKind(Shape::Kind::RoundedRectangle);
     Shape1->setFillColor(white()); // the window-background colour
@@ -135,7 +135,7 @@ void ChopperForm::makeVerdict(const QList<QPointF> &popPlaces, const QRectF &fra
         const QSize px = kPopSizes[k];
         auto *p = make<Picture>(QStringLiteral("imgpop"), k, popPlaces[k].x(), popPlaces[k].y(), px2tw(px.width()),
                                 px2tw(px.height()));
-        p->setPicture(picture(QStringLiteral("imgpop"), QStringLiteral("imgpop0%1").arg(k + 1)));
+        p->setPicture(QStringLiteral("imgpop"), QStringLiteral("imgpop0%1").arg(k + 1));
         p->hide();
         imgpop.append(p);
     }
@@ -174,19 +174,19 @@ void ChopperForm::makeBottomButtons(double top, double height, double stopLeft, 
     cmdstop = make<Button>(QStringLiteral("cmdstop"), stopLeft, top, 1335, height);
     cmdstop->setGraphical(true);
     cmdstop->setBackColor(rgb(128, 0, 0));
-    cmdstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    cmdstop->setPicture(QStringLiteral("imgstop"), QStringLiteral("imgstop"));
     cmdstop->setToolTip(QStringLiteral("STOP"));
     connect(cmdstop, &Button::clicked, this, &ChopperForm::cmdstop_Click);
     Command1 = make<Button>(QStringLiteral("Command1"), startLeft, top, 1335, height);
     Command1->setGraphical(true);
     Command1->setBackColor(rgb(192, 0, 192));
-    Command1->setPicture(picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")));
+    Command1->setPicture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
     Command1->setAccessibleName(QStringLiteral("START"));
     connect(Command1, &Button::clicked, this, [this] { Command1_Click(); });
     cmdcontrole = make<Button>(QStringLiteral("cmdcontrole"), checkLeft, top, 1335, height);
     cmdcontrole->setGraphical(true);
     cmdcontrole->setBackColor(rgb(192, 192, 0));
-    cmdcontrole->setPicture(picture(QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur10")));
+    cmdcontrole->setPicture(QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur10"));
     cmdcontrole->setAccessibleName(QStringLiteral("controle"));
     cmdcontrole->hide();
     connect(cmdcontrole, &Button::clicked, this, &ChopperForm::cmdcontrole_Click);

@@ -126,11 +126,11 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
     const double lightLeft[2] = {7800, 2880};
     for (int k = 0; k < 2; ++k) {
         imgrood[k] = make<Picture>(QStringLiteral("imgrood"), lightLeft[k], 2160, 480, 480, nullptr, k);
-        imgrood[k]->setPicture(picture(QStringLiteral("imglicht"), QStringLiteral("imglichtrood")));
+        imgrood[k]->setPicture(QStringLiteral("imglicht"), QStringLiteral("imglichtrood"));
         imgrood[k]->setAccessibleName(QStringLiteral("rood licht"));
         imgrood[k]->hide();
         imggroen[k] = make<Picture>(QStringLiteral("imggroen"), lightLeft[k], 2160, 480, 480, nullptr, k);
-        imggroen[k]->setPicture(picture(QStringLiteral("imglicht"), QStringLiteral("imglichtgroen")));
+        imggroen[k]->setPicture(QStringLiteral("imglicht"), QStringLiteral("imglichtgroen"));
         imggroen[k]->setAccessibleName(QStringLiteral("groen licht"));
         imggroen[k]->hide();
     }
@@ -166,7 +166,7 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
 
     // Bottom band.
     Image2 = make<Picture>(QStringLiteral("Image2"), 11160, 7440, 480, 420);
-    Image2->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image2->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
     Shape4 = make<Shape>(QStringLiteral("Shape4"), -120, 6120, 12015, 1935);
     Shape4->setFillColor(rgb(0, 149, 37));
     Shape4->setBorderColor(black());

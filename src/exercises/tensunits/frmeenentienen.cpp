@@ -42,14 +42,14 @@ frmeenentienen::frmeenentienen() : Form(QStringLiteral("frmeenentienen"))
     cmdkies = make<Button>(QStringLiteral("cmdkies"), 6360, 2880, 1575, 855);
     cmdkies->setGraphical(true);
     cmdkies->setBackColor(rgb(192, 0, 192));
-    cmdkies->setPicture(picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")));
+    cmdkies->setPicture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
     cmdkies->setAccessibleName(QStringLiteral("START"));
     connect(cmdkies, &Button::clicked, this, &frmeenentienen::cmdkies_Click);
 
     cmdstop = make<Button>(QStringLiteral("cmdstop"), 6360, 4080, 1575, 855);
     cmdstop->setGraphical(true);
     cmdstop->setBackColor(rgb(128, 0, 0));
-    cmdstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    cmdstop->setPicture(QStringLiteral("imgstop"), QStringLiteral("imgstop"));
     cmdstop->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
     connect(cmdstop, &Button::clicked, this, &frmeenentienen::cmdstop_Click);
 
@@ -86,16 +86,16 @@ frmeenentienen::frmeenentienen() : Form(QStringLiteral("frmeenentienen"))
     Image2 = make<Picture>(QStringLiteral("Image2"), 240, 360, 345, 225);
     Image1 = make<Picture>(QStringLiteral("Image1"), 5280, 360, 345, 225);
     imgpijlL = make<Picture>(QStringLiteral("imgpijlL"), 240, 1920, 225, 345);
-    imgpijlL->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntrechts")));
+    imgpijlL->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntrechts"));
     imgpijlR = make<Picture>(QStringLiteral("imgpijlR"), 5400, 1920, 225, 360);
-    imgpijlR->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntlinks")));
+    imgpijlR->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntlinks"));
     Image4 = make<Picture>(QStringLiteral("Image4"), 240, 3600, 345, 225);
     Image3 = make<Picture>(QStringLiteral("Image3"), 5280, 3600, 345, 225);
     Image5 = make<Picture>(QStringLiteral("Image5"), 2760, 3990, 345, 225);
     for (Picture *p : {Image2, Image1, Image5})
-        p->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntop")));
+        p->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntop"));
     for (Picture *p : {Image4, Image3})
-        p->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntneer")));
+        p->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntneer"));
     imgprima = makeRewardPictures(this, QStringLiteral("imgprima"),
                                   {{6120, 1680}, {6120, 1080}, {6120, 2280}, {7560, 1680}, {7560, 2280}, {7440, 1080}},
                                   {5, 7, 11, 6, 10, 8});
@@ -118,7 +118,7 @@ frmeenentienen::frmeenentienen() : Form(QStringLiteral("frmeenentienen"))
     }
     lblleesgetal->setAlignment(Qt::AlignHCenter);
     Image6 = make<Picture>(QStringLiteral("Image6"), 7800, 6840, 480, 420);
-    Image6->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image6->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
 
     Shape2 = make<Shape>(QStringLiteral("Shape2"), 600, 240, 4695, 3735);
     Shape2->setFilled(false);

@@ -58,7 +58,7 @@ frmhakselaar::frmhakselaar() : ChopperForm(QStringLiteral("frmhakselaar"))
     Shape5 = make<Shape>(QStringLiteral("Shape5"), 0, 960, 5295, 5895);
     Shape5->setFillColor(rgb(255, 224, 192));
     Image2 = make<Picture>(QStringLiteral("Image2"), 11280, 7320, 480, 420);
-    Image2->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image2->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
     Shape4 = make<Shape>(QStringLiteral("Shape4"), 0, 6840, 11895, 1095);
     Shape4->setFillColor(rgb(0, 128, 0));
 }

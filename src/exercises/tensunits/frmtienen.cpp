@@ -43,7 +43,7 @@ frmtienen::frmtienen() : Form(QStringLiteral("frmtienen"))
     cmdkies = make<Button>(QStringLiteral("cmdkies"), 6240, 2880, 1815, 855);
     cmdkies->setGraphical(true);
     cmdkies->setBackColor(rgb(192, 0, 192));
-    cmdkies->setPicture(picture(QStringLiteral("imgstart"), QStringLiteral("imgstart")));
+    cmdkies->setPicture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
     cmdkies->setAccessibleName(QStringLiteral("START"));
     connect(cmdkies, &Button::clicked, this, &frmtienen::cmdkies_Click);
 
@@ -71,13 +71,13 @@ frmtienen::frmtienen() : Form(QStringLiteral("frmtienen"))
     cmstop = make<Button>(QStringLiteral("cmstop"), 6600, 4200, 1455, 735);
     cmstop->setGraphical(true);
     cmstop->setBackColor(rgb(128, 0, 0));
-    cmstop->setPicture(picture(QStringLiteral("imgstop"), QStringLiteral("imgstop")));
+    cmstop->setPicture(QStringLiteral("imgstop"), QStringLiteral("imgstop"));
     cmstop->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
     connect(cmstop, &Button::clicked, this, &frmtienen::cmstop_Click);
 
     // Pictures, labels and shapes, front first.
     Image6 = make<Picture>(QStringLiteral("Image6"), 7680, 5640, 480, 420);
-    Image6->setPicture(picture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm")));
+    Image6->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
     lblinfo = make<Label>(QStringLiteral("lblinfo"), 6240, 3840, 1815, 255);
     lblinfo->setCaption(QStringLiteral("START"));
     lblinfo->setBackColor(rgb(192, 0, 192));
@@ -85,7 +85,7 @@ frmtienen::frmtienen() : Form(QStringLiteral("frmtienen"))
     lblinfo->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     lblinfo->setAlignment(Qt::AlignHCenter);
     Image5 = make<Picture>(QStringLiteral("Image5"), 120, 4200, 6315, 750);
-    Image5->setPicture(picture(QStringLiteral("imgkinderrij"), QStringLiteral("imgkinderrij")));
+    Image5->setPicture(QStringLiteral("imgkinderrij"), QStringLiteral("imgkinderrij"));
     Shape3 = make<Shape>(QStringLiteral("Shape3"), 0, 5040, 7575, 1095);
     Shape3->setKind(Shape::Kind::RoundedRectangle);
     Shape3->setFillColor(rgb(255, 128, 0));
@@ -99,15 +99,15 @@ frmtienen::frmtienen() : Form(QStringLiteral("frmtienen"))
     Image4 = make<Picture>(QStringLiteral("Image4"), 240, 3600, 345, 225);
     Image3 = make<Picture>(QStringLiteral("Image3"), 5280, 3600, 345, 225);
     for (Picture *p : {Image4, Image3})
-        p->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntneer")));
+        p->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntneer"));
     Image2 = make<Picture>(QStringLiteral("Image2"), 240, 360, 345, 225);
     Image1 = make<Picture>(QStringLiteral("Image1"), 5280, 360, 345, 225);
     for (Picture *p : {Image2, Image1})
-        p->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntop")));
+        p->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntop"));
     imgpijlL = make<Picture>(QStringLiteral("imgpijlL"), 240, 1920, 225, 345);
-    imgpijlL->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntrechts")));
+    imgpijlL->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntrechts"));
     imgpijlR = make<Picture>(QStringLiteral("imgpijlR"), 5400, 1920, 225, 360);
-    imgpijlR->setPicture(picture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntlinks")));
+    imgpijlR->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntlinks"));
     lblstaaf = makeTensBars(this, QStringLiteral("lblstaaf"), 10, 720, 360, 4455, 255, 360);
     Shape1 = make<Shape>(QStringLiteral("Shape1"), 120, 120, 5895, 3975);
     Shape1->setKind(Shape::Kind::RoundedRectangle);
