@@ -4,6 +4,7 @@
 #include "common/ui/timer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -290,12 +291,14 @@ QString ChildEvent::toCpp() const
 
 QAbstractButton *stopButton(QWidget *window)
 {
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-        for (QString name : {b->accessibleName(), b->toolTip()}) {
-            name.remove(QLatin1Char('!'));
-            if (b->window() == window && name.trimmed().compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0)
-                return b;
-        }
+    // Found by its name, as a screen reader reads it.
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(b);
+        QString name = ai ? ai->text(QAccessible::Name) : QString();
+        name.remove(QLatin1Char('!'));
+        if (b->window() == window && name.trimmed().compare(QLatin1String("stop"), Qt::CaseInsensitive) == 0)
+            return b;
+    }
     return nullptr;
 }
 

@@ -82,7 +82,7 @@ struct ChildEvent
     bool operator==(const ChildEvent &o) const;
 };
 
-// The window's STOP button (named or described "STOP" or "stop !"), or null.
+// The window's STOP button (read by a screen reader as "STOP" or "stop !"), or null.
 QAbstractButton *stopButton(QWidget *window);
 
 // A click in the middle of a control, as an event of the window it is in.

@@ -109,7 +109,18 @@ public:
         if (!widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
         const QString caption = Label::displayText(button()->caption()).remove(QLatin1Char('&'));
-        return caption.isEmpty() ? widget()->toolTip() : caption;
+        if (!caption.isEmpty())
+            return caption;
+        if (!widget()->toolTip().isEmpty())
+            return widget()->toolTip();
+        // The START and STOP signs say what they are, also where the design
+        // gives them no description.
+        const QString face = button()->face();
+        if (face.startsWith(QLatin1String("imgstop/")))
+            return QStringLiteral("STOP");
+        if (face.startsWith(QLatin1String("imgstart/")))
+            return QStringLiteral("START");
+        return QString();
     }
 
     QAccessible::State state() const override

@@ -10,8 +10,8 @@
 //   (setAccessibleName) because the picture carries meaning (a red or a green
 //   light);
 // - a push button is named by its caption; a button with only a picture face
-//   by its accessible name, else by its description (the tooltip), so that
-//   the STOP sign reads "STOP";
+//   by its accessible name, else by its description (the tooltip), else, for
+//   the START and STOP signs, by the sign: the STOP sign reads "STOP";
 // - shapes and lines are decoration and are left out of the tree.
 // Visibility and the enabled state are those the child sees.
 

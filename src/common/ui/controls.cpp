@@ -14,16 +14,6 @@ namespace rb {
 
 namespace {
 
-// The path of a picture of the program, or nothing (and the picture noted as
-// missing) when the program has no such picture.
-QString knownPicture(const QString &path)
-{
-    if (pictureExists(path))
-        return path;
-    missingPictureList().append(path);
-    return QString();
-}
-
 double toTw(double pixels) { return px2tw(pixels); }
 
 // A raised or sunken 3D edge two pixels wide, as push buttons and boxes have.
@@ -265,35 +255,51 @@ void Label::paintEvent(QPaintEvent *)
     }
 }
 
-// ---------------------------------------------------------------- Picture
+// ---------------------------------------------------------------- ShownPicture
 
-Picture::Picture(QWidget *parent) : ControlWidget(parent) {}
-
-void Picture::setPicture(const QPixmap &pixmap)
+void ShownPicture::set(const QPixmap &pixmap)
 {
     m_pixmap = pixmap;
     m_source.clear();
-    update();
 }
 
-void Picture::setPicture(const QString &family, const QString &member)
+void ShownPicture::setSource(const QString &path)
 {
     m_pixmap = QPixmap();
-    m_source = knownPicture(family + QLatin1Char('/') + member);
-    update();
+    m_source = path;
+    if (!pictureExists(path)) {
+        missingPictureList().append(path);
+        m_source.clear();
+    }
 }
 
-QPixmap Picture::picture() const
+QPixmap ShownPicture::get() const
 {
     if (m_pixmap.isNull() && !m_source.isEmpty())
         m_pixmap = rb::picture(m_source);
     return m_pixmap;
 }
 
-void Picture::releasePicture()
+void ShownPicture::release()
 {
     if (!m_source.isEmpty())
         m_pixmap = QPixmap();
+}
+
+// ---------------------------------------------------------------- Picture
+
+Picture::Picture(QWidget *parent) : ControlWidget(parent) {}
+
+void Picture::setPicture(const QPixmap &pixmap)
+{
+    m_picture.set(pixmap);
+    update();
+}
+
+void Picture::setPicture(const QString &family, const QString &member)
+{
+    m_picture.setSource(family + QLatin1Char('/') + member);
+    update();
 }
 
 void Picture::setStretch(bool stretch)
@@ -418,29 +424,14 @@ void Button::setForeColor(const QColor &c)
 
 void Button::setPicture(const QPixmap &pixmap)
 {
-    m_pixmap = pixmap;
-    m_source.clear();
+    m_picture.set(pixmap);
     update();
 }
 
 void Button::setFace(const QString &path)
 {
-    m_pixmap = QPixmap();
-    m_source = knownPicture(path);
+    m_picture.setSource(path);
     update();
-}
-
-QPixmap Button::picture() const
-{
-    if (m_pixmap.isNull() && !m_source.isEmpty())
-        m_pixmap = rb::picture(m_source);
-    return m_pixmap;
-}
-
-void Button::releasePicture()
-{
-    if (!m_source.isEmpty())
-        m_pixmap = QPixmap();
 }
 
 void Button::keyPressEvent(QKeyEvent *event)

@@ -107,6 +107,25 @@ private:
     Qt::Alignment m_align = Qt::AlignLeft;
 };
 
+// What a picture or a picture button shows: a picture given decoded, or a
+// picture of the program by path ("imgstop/imgstop"), decoded when first
+// needed and let go of by release() (a hidden window does so) until needed
+// again.
+class ShownPicture
+{
+public:
+    void set(const QPixmap &pixmap);
+    // An unknown path is noted as a missing picture and shows nothing.
+    void setSource(const QString &path);
+    QString source() const { return m_source; }
+    QPixmap get() const;
+    void release();
+
+private:
+    mutable QPixmap m_pixmap;
+    QString m_source;
+};
+
 // A picture as designed: drawn at its own size from the top-left corner
 // (or stretched to the control when asked), never changed at run time. A
 // picture that carries meaning (a red or a green light) is named for
@@ -121,10 +140,10 @@ public:
     // decoded when it is first drawn or asked for: a picture that starts
     // hidden (a picture cycle, a reward) costs nothing until it is shown.
     void setPicture(const QString &family, const QString &member);
-    QPixmap picture() const;
+    QPixmap picture() const { return m_picture.get(); }
     // A hidden window lets go of its pictures of the program; they are
     // decoded again when next drawn or asked for.
-    void releasePicture();
+    void releasePicture() { m_picture.release(); }
     void setStretch(bool stretch);
     // A picture box draws a back colour and an inset border behind its picture.
     void setBox(const QColor &back, bool border);
@@ -137,8 +156,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    mutable QPixmap m_pixmap;
-    QString m_source; // a picture of the program, decoded when needed
+    ShownPicture m_picture;
     bool m_stretch = false;
     bool m_box = false;
     bool m_boxBorder = false;
@@ -193,8 +211,10 @@ public:
     // or asked for, and let go of while the window is hidden.
     void setFace(const QString &path);
     void setPicture(const QString &family, const QString &member) { setFace(family + QLatin1Char('/') + member); }
-    QPixmap picture() const;
-    void releasePicture();
+    // The picture of the program on the face, or nothing.
+    QString face() const { return m_picture.source(); }
+    QPixmap picture() const { return m_picture.get(); }
+    void releasePicture() { m_picture.release(); }
 
     QSize sizeHint() const override;
 
@@ -210,8 +230,7 @@ private:
     bool m_graphical = false;
     QColor m_back{240, 240, 240};
     QColor m_fore{0, 0, 0};
-    mutable QPixmap m_pixmap;
-    QString m_source;
+    ShownPicture m_picture;
 };
 
 // A single-line text box. clicked() reports a click in it; textChanged()

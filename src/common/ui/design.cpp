@@ -65,14 +65,6 @@ Button *styleButton(Button *b, const ButtonLook &look)
     if (look.font)
         b->setFont(*look.font);
     b->setToolTip(look.tip);
-    // The START and STOP signs say what they are to assistive technology,
-    // also where the design gives them no description.
-    if (look.caption.isEmpty() && look.tip.isEmpty()) {
-        if (look.face.startsWith(QLatin1String("imgstop/")))
-            b->setAccessibleName(QStringLiteral("STOP"));
-        else if (look.face.startsWith(QLatin1String("imgstart/")))
-            b->setAccessibleName(QStringLiteral("START"));
-    }
     return b;
 }
 

@@ -181,7 +181,6 @@ void ChopperForm::makeBottomButtons(double top, double height, double stopLeft, 
     Command1->setGraphical(true);
     Command1->setBackColor(rgb(192, 0, 192));
     Command1->setPicture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
-    Command1->setAccessibleName(QStringLiteral("START"));
     connect(Command1, &Button::clicked, this, [this] { Command1_Click(); });
     cmdcontrole = make<Button>(QStringLiteral("cmdcontrole"), checkLeft, top, 1335, height);
     cmdcontrole->setGraphical(true);

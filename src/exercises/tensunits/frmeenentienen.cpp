@@ -43,7 +43,6 @@ frmeenentienen::frmeenentienen() : Form(QStringLiteral("frmeenentienen"))
     cmdkies->setGraphical(true);
     cmdkies->setBackColor(rgb(192, 0, 192));
     cmdkies->setPicture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
-    cmdkies->setAccessibleName(QStringLiteral("START"));
     connect(cmdkies, &Button::clicked, this, &frmeenentienen::cmdkies_Click);
 
     cmdstop = make<Button>(QStringLiteral("cmdstop"), 6360, 4080, 1575, 855);

@@ -44,7 +44,6 @@ frmtienen::frmtienen() : Form(QStringLiteral("frmtienen"))
     cmdkies->setGraphical(true);
     cmdkies->setBackColor(rgb(192, 0, 192));
     cmdkies->setPicture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
-    cmdkies->setAccessibleName(QStringLiteral("START"));
     connect(cmdkies, &Button::clicked, this, &frmtienen::cmdkies_Click);
 
     for (int i = 0; i < 10; ++i) {
