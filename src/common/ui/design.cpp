@@ -106,6 +106,29 @@ OptionButton *designOption(QWidget *container, const DesignName &name, const Tw 
     return b;
 }
 
+Frame *designFrame(QWidget *container, const DesignName &name, const Tw &at, const FrameLook &look,
+                   const QString &caption)
+{
+    Frame *f = place<Frame>(container, name, at);
+    f->setBackColor(look.back);
+    f->setForeColor(look.fore);
+    if (look.font)
+        f->setFont(*look.font);
+    f->setBorder(look.border);
+    f->setCaption(caption);
+    return f;
+}
+
+ButtonLook startLook(const QColor &back, const QString &tip)
+{
+    return ButtonLook{back, QStringLiteral("imgstart/imgstart"), QString(), std::nullopt, tip};
+}
+
+ButtonLook stopLook(const QColor &back, const QString &tip)
+{
+    return ButtonLook{back, QStringLiteral("imgstop/imgstop"), QString(), std::nullopt, tip};
+}
+
 Line *designLine(QWidget *container, const DesignName &name, double x1, double y1, double x2, double y2,
                  const LineLook &look)
 {

@@ -97,6 +97,23 @@ Button *designButton(QWidget *container, const DesignName &name, const Tw &at, c
 // An option button drawn as a push button (see optionbutton.h); the option
 // buttons of one container form one group.
 OptionButton *designOption(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look);
+// How a frame looks. Without a font it keeps the window's.
+struct FrameLook
+{
+    QColor back{240, 240, 240};
+    QColor fore{0, 0, 0}; // the caption's colour
+    std::optional<QFont> font{};
+    bool border = true;
+};
+// A frame: a container with a back colour and an optional caption; the
+// controls it holds are placed relative to it.
+Frame *designFrame(QWidget *container, const DesignName &name, const Tw &at, const FrameLook &look = {},
+                   const QString &caption = QString());
+// The START and STOP signs: a graphical button in the given back colour with
+// the sign as its face and no caption. The tip is the design's description,
+// empty where the design has none (assistive technology then reads the sign).
+ButtonLook startLook(const QColor &back, const QString &tip = QString());
+ButtonLook stopLook(const QColor &back, const QString &tip = QString());
 // A line from (x1, y1) to (x2, y2), in twips within its container.
 struct LineLook
 {
