@@ -203,11 +203,9 @@ frmweegschaalgelijk::frmweegschaalgelijk() : Form(QStringLiteral("frmweegschaalg
     for (int n = 3; n <= 10; ++n)
         cmd[n] = designButton(this, QStringLiteral("cmd%1").arg(n), {10320, 360.0 + 840 * (n - 3), 1215, 615},
                               ButtonLook{bgr(0x0080C0FF), {}, num::str(n), arial(24, true)});
-    cmdstop2 = designButton(this, "cmdstop2", {10200, 6960, 1455, 855},
-                            ButtonLook{kDarkRed, "imgstop/imgstop", {}, {}, "stop !"});
+    cmdstop2 = designButton(this, "cmdstop2", {10200, 6960, 1455, 855}, stopLook(kDarkRed, "stop !"));
     cmdstop2->hide();
-    cmdstop1 = designButton(this, "cmdstop1", {10200, 6960, 1455, 855},
-                            ButtonLook{bgr(0x008080FF), "imgstop/imgstop", {}, {}, "stop !"});
+    cmdstop1 = designButton(this, "cmdstop1", {10200, 6960, 1455, 855}, stopLook(bgr(0x008080FF), "stop !"));
     for (int s = Rmin; s >= Lplus; --s) {
         hoeveel[s] = QList<Button *>(10, nullptr);
         for (int k = 1; k <= 9; ++k) {
@@ -285,6 +283,18 @@ frmweegschaalgelijk::Weegbeeld frmweegschaalgelijk::weegbeeld(int links, int rec
     // A value outside 1 .. 10 leaves its bank as the drawing put it up: full.
     w.ballenLinks = links >= 1 && links <= 10 ? links : 10;
     w.ballenRechts = rechts >= 1 && rechts <= 10 ? rechts : 10;
+    return w;
+}
+
+frmweegschaalgelijk::Weging frmweegschaalgelijk::weeg(int links, int rechts, int kant, int oudlinks, int oudrechts)
+{
+    Weging w;
+    w.juist = links == rechts;
+    w.kleur = w.juist ? kGreen : kRed;
+    w.tekst = w.juist ? QStringLiteral("prima") : QStringLiteral(" fout");
+    w.kant = kant;
+    w.links = kant == 1 ? oudlinks : links;
+    w.rechts = kant == 2 ? oudrechts : rechts;
     return w;
 }
 
@@ -447,45 +457,46 @@ void frmweegschaalgelijk::verberghoeveelknoppen()
             set[k]->setVisible(false);
 }
 
-void frmweegschaalgelijk::cmdgelijk_Click()
+void frmweegschaalgelijk::cmdgelijk_Click() { toonweging(weeg(links, rechts, kant, oudlinks, oudrechts)); }
+
+void frmweegschaalgelijk::toonweging(const Weging &w)
 {
     lblgelijk->setVisible(true);
-    if (links == rechts) {
-        shpjuist->setFillColor(kGreen);
-        lblles->setBackColor(kGreen);
+    shpjuist->setFillColor(w.kleur);
+    lblles->setBackColor(w.kleur);
+    lblles->setForeColor(white());
+    lblles->setCaption(w.tekst);
+    if (w.juist) {
+        // The level balance, without the numbers above it.
         lblmult1->setVisible(false);
         lblmult2->setVisible(false);
         tekenweegschaal();
-        lblles->setCaption(QStringLiteral("prima"));
-        lblles->setForeColor(white());
     } else {
-        shpjuist->setFillColor(kRed);
-        lblles->setBackColor(kRed);
-        lblles->setForeColor(white());
-        lblles->setCaption(QStringLiteral(" fout"));
+        // The sign goes and the stroke crosses "=".
         lblteken->setVisible(false);
         lijnnee->setVisible(true);
     }
     cmdgelijk->setVisible(false);
     for (int k = 1; k <= 9; ++k)
         hoeveel[Lplus][k]->setVisible(false);
-    if (kant == 1) {
+    if (w.kant == 1) {
         lblnieuw->setVisible(true);
-        lblnieuw->setCaption(num::str(oudlinks));
-        lblmult2b->setCaption(num::str(rechts));
+        lblnieuw->setCaption(num::str(w.links));
+        lblmult2b->setCaption(num::str(w.rechts));
         lblmult1b->setVisible(false);
         lblmult2b->setVisible(true);
         lblnieuw2->setVisible(false);
-        toonbeelden();
-    }
-    if (kant == 2) {
+    } else if (w.kant == 2) {
         lblnieuw2->setVisible(true);
-        lblnieuw2->setCaption(num::str(oudrechts));
+        lblnieuw2->setCaption(num::str(w.rechts));
         lblnieuw->setVisible(false);
         lblmult2b->setVisible(false);
         lblmult1b->setVisible(true);
-        lblmult1b->setCaption(num::str(links));
-        toonbeelden();
+        lblmult1b->setCaption(num::str(w.links));
+    }
+    if (w.kant == 1 || w.kant == 2) {
+        toonbeeld(imgbeeld, w.links);
+        toonbeeld(imgbeeldb, w.rechts);
     }
     cmdstop1->setVisible(true);
     lblles2->setCaption(QStringLiteral(" nieuwe oefening? "));
@@ -495,17 +506,6 @@ void frmweegschaalgelijk::toonbeeld(const QList<Picture *> &stack, int value)
 {
     if (value >= 1 && value <= 10)
         stack[value]->setVisible(true);
-}
-
-void frmweegschaalgelijk::toonbeelden()
-{
-    if (kant == 1) {
-        toonbeeld(imgbeeld, oudlinks);
-        toonbeeld(imgbeeldb, rechts);
-    } else if (kant == 2) {
-        toonbeeld(imgbeeld, links);
-        toonbeeld(imgbeeldb, oudrechts);
-    }
 }
 
 void frmweegschaalgelijk::verbergbeelden()

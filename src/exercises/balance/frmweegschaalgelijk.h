@@ -41,6 +41,22 @@ public:
     // The pan values of a new exercise for N, drawn from the random source.
     static std::pair<int, int> trekpannen(int n);
 
+    // What "=" shows for the pans links and rechts after a change of the
+    // left pan (kant 1, from oudlinks) or of the right one (kant 2, from
+    // oudrechts): equal pans are right. Under the balance the changed pan
+    // shows its value before the change and the other pan its value as it
+    // is, both as numbers and as number pictures.
+    struct Weging
+    {
+        bool juist = false;
+        QColor kleur;  // the verdict panel and the back of lblles
+        QString tekst; // lblles: "prima" or " fout"
+        int kant = 0;  // 1 or 2 as given; nothing is shown under the balance for another value
+        int links = 0; // the values shown under the left and the right pan
+        int rechts = 0;
+    };
+    static Weging weeg(int links, int rechts, int kant, int oudlinks, int oudrechts);
+
     // The amount buttons come in four sets, in this order.
     enum Set { Lplus = 0, Lmin = 1, Rplus = 2, Rmin = 3 };
 
@@ -103,7 +119,7 @@ public:
     void verbergballen();
     void herstart();
     void verbergbeelden();
-    void toonbeelden();
+    void toonweging(const Weging &w);
     void verberghoeveelknoppen();
     void stopweegschaal();
 

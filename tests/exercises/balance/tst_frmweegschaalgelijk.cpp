@@ -259,6 +259,49 @@ private slots:
         QCOMPARE(w->imgbol[30]->size(), QSize(23, 22));
     }
 
+    // The rule of "=": right or wrong on the pans as they are, and the values
+    // the row under the balance shows for the pan that changed and the other.
+    void checkRule_data()
+    {
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("rechts");
+        QTest::addColumn<int>("kant");
+        QTest::addColumn<int>("oudlinks");
+        QTest::addColumn<int>("oudrechts");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("shownLeft");
+        QTest::addColumn<int>("shownRight");
+        QTest::newRow("left changed, equal") << 2 << 2 << 1 << 6 << 0 << true << 6 << 2;
+        QTest::newRow("left changed, unequal") << 3 << 2 << 1 << 6 << 0 << false << 6 << 2;
+        QTest::newRow("right changed, equal") << 2 << 2 << 2 << 0 << 7 << true << 2 << 7;
+        QTest::newRow("right changed, unequal") << 2 << 3 << 2 << 0 << 7 << false << 2 << 7;
+        QTest::newRow("left below zero") << -8 << 9 << 1 << 1 << 0 << false << 1 << 9;
+        QTest::newRow("left above ten") << 18 << 3 << 1 << 9 << 0 << false << 9 << 3;
+        // Buttons left from an earlier exercise can change both pans: the
+        // other pan shows its changed value.
+        QTest::newRow("both changed, right last") << 7 << 7 << 2 << 4 << 5 << true << 7 << 5;
+        QTest::newRow("both changed, left last") << 7 << 6 << 1 << 4 << 5 << false << 4 << 6;
+        QTest::newRow("no change") << 4 << 4 << 0 << 1 << 2 << true << 4 << 4;
+    }
+    void checkRule()
+    {
+        QFETCH(int, links);
+        QFETCH(int, rechts);
+        QFETCH(int, kant);
+        QFETCH(int, oudlinks);
+        QFETCH(int, oudrechts);
+        QFETCH(bool, right);
+        QFETCH(int, shownLeft);
+        QFETCH(int, shownRight);
+        const W::Weging w = W::weeg(links, rechts, kant, oudlinks, oudrechts);
+        QCOMPARE(w.juist, right);
+        QCOMPARE(w.tekst, right ? QStringLiteral("prima") : QStringLiteral(" fout"));
+        QCOMPARE(w.kleur, right ? kGreen : kRed);
+        QCOMPARE(w.kant, kant);
+        QCOMPARE(w.links, shownLeft);
+        QCOMPARE(w.rechts, shownRight);
+    }
+
     void wholeExercise_data()
     {
         QTest::addColumn<int>("n");
