@@ -25,19 +25,6 @@ constexpr int kFigures = 10;
 
 QFont sans(double size, bool bold = false) { return designFont(QStringLiteral("MS Sans Serif"), size, bold); }
 QFont arial(double size, bool bold = false) { return designFont(QStringLiteral("Arial"), size, bold); }
-
-Frame *designFrame(QWidget *parent, const char *name, const Tw &at, const QString &caption, const QColor &back,
-                   const QColor &fore)
-{
-    auto *f = new Frame(parent);
-    nameControl(f, QString::fromLatin1(name));
-    f->setGeometry(twRect(at.left, at.top, at.width, at.height));
-    f->setFont(sans(8.25, true));
-    f->setCaption(caption);
-    f->setBackColor(back);
-    f->setForeColor(fore);
-    return f;
-}
 } // namespace
 
 frmsplits::frmsplits() : Form(QStringLiteral("frmsplits"))
@@ -57,17 +44,19 @@ frmsplits::frmsplits() : Form(QStringLiteral("frmsplits"))
     Shape3 = designShape(this, "Shape3", {480, 6480, 4695, 1095},
                          ShapeLook{kLilac, white(), 3, Shape::Kind::RoundedRectangle});
 
-    cmdstop = designButton(this, "cmdstop", {840, 6600, 1455, 855},
-                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstop = designButton(this, "cmdstop", {840, 6600, 1455, 855}, stopLook(rgb(128, 0, 0), "STOP"));
     cmdoefen = designButton(this, "cmdoefen", {3480, 6600, 1455, 855},
                             ButtonLook{rgb(128, 255, 128), "imgauto/imgautogroen", "Oefenen", sans(8.25, true), "OEFEN"});
     cmdsplits = designButton(this, "cmdsplits", {3480, 6600, 1455, 855},
                              ButtonLook{rgb(0, 255, 255), "imgauto/imgautoblauw", "Splitsen", sans(8.25, true), "SPLITS"});
     cmdsplits->hide();
 
-    frsplits = designFrame(this, "frsplits", {0, 0, 5775, 6375}, QStringLiteral("SPLITS"), kLilac, kNavy);
-    frtoonsplits = designFrame(this, "frtoonsplits", {5760, 0, 3015, 6375}, QStringLiteral("LEER "), kTeal, white());
-    froefen = designFrame(this, "froefen", {8760, 0, 3135, 7935}, QStringLiteral("OEFEN"), rgb(128, 128, 128), white());
+    frsplits = designFrame(this, "frsplits", {0, 0, 5775, 6375}, FrameLook{kLilac, kNavy, sans(8.25, true)},
+                           QStringLiteral("SPLITS"));
+    frtoonsplits = designFrame(this, "frtoonsplits", {5760, 0, 3015, 6375}, FrameLook{kTeal, white(), sans(8.25, true)},
+                               QStringLiteral("LEER "));
+    froefen = designFrame(this, "froefen", {8760, 0, 3135, 7935},
+                          FrameLook{rgb(128, 128, 128), white(), sans(8.25, true)}, QStringLiteral("OEFEN"));
     makeSplitsFrame();
     makeLeerFrame();
     makeOefenFrame();
@@ -162,8 +151,7 @@ void frmsplits::makeOefenFrame()
         optoef[n]->setForeColor(white());
         optoef[n]->hide();
     }
-    cmdstartoef = designButton(froefen, "cmdstartoef", {1920, 6960, 1095, 855},
-                               ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "START"});
+    cmdstartoef = designButton(froefen, "cmdstartoef", {1920, 6960, 1095, 855}, startLook(rgb(192, 0, 192), "START"));
     cmdcontrole = designButton(froefen, "cmdcontrole", {240, 6960, 1095, 855},
                                ButtonLook{rgb(255, 255, 128), "imgfiguur/imgfiguur11", {}, sans(8.25, true), "CONTROLE"});
     cmdcontrole->hide();
@@ -193,6 +181,20 @@ int frmsplits::stapinterval(int k)
     if (k == 1)
         return 1000;
     return 2500 + 1250 * (k - 2);
+}
+
+frmsplits::Verbetering frmsplits::verbeter(int n, const std::array<int, 11> &gegeven, const QStringList &antwoorden)
+{
+    Verbetering v;
+    if (n < 2 || n > 10)
+        return v;
+    // An answer that is no number makes no sum, so it is wrong.
+    for (int k = 0; k < kRows; ++k) {
+        const std::optional<double> a = num::read(antwoorden.value(k));
+        v.juist.append(a && *a + gegeven[k] == n);
+    }
+    v.laatlos = n == 2;
+    return v;
 }
 
 void frmsplits::Form_Load()
@@ -416,28 +418,20 @@ void frmsplits::cmdcontrole_Click()
 
 void frmsplits::controleeroefening()
 {
-    // An answer that is no number makes no sum, so it equals no practice
-    // number: wrong against the chosen one.
-    const auto som = [this](int k) -> std::optional<double> {
-        const std::optional<double> v = num::read(txtantwoord[k]->text());
-        if (!v)
-            return std::nullopt;
-        return *v + gegeven[k];
-    };
-    for (int k = 0; k < kRows; ++k) {
-        for (int m = 2; m <= 10; ++m) {
-            std::optional<double> v = som(k);
-            if (v && *v == m && optoef[m]->isChosen()) {
-                txtantwoord[k]->setBackColor(kRight);
-                if (k == 10 && m == 2)
-                    optoef[2]->release();
-            }
-            v = som(k);
-            if ((!v || *v != m) && optoef[m]->isChosen()) {
-                txtantwoord[k]->setBackColor(kWrong);
-                if (k == 10 && m == 2)
-                    optoef[2]->release();
-            }
-        }
-    }
+    int n = 0;
+    for (int m = 2; m <= 10; ++m)
+        if (optoef[m]->isChosen())
+            n = m;
+    QStringList antwoorden;
+    for (const TextBox *box : std::as_const(txtantwoord))
+        antwoorden.append(box->text());
+    toonverbetering(verbeter(n, gegeven, antwoorden));
+}
+
+void frmsplits::toonverbetering(const Verbetering &v)
+{
+    for (int k = 0; k < v.juist.size(); ++k)
+        txtantwoord[k]->setBackColor(v.juist[k] ? kRight : kWrong);
+    if (v.laatlos)
+        optoef[2]->release();
 }

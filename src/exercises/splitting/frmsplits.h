@@ -26,6 +26,17 @@ public:
     // the step.
     static int stapinterval(int k);
 
+    // CONTROLE on the practice rows for the practice number n (2 .. 10, or 0
+    // when none is chosen): a row is right when its answer, read as a
+    // number, and its given part make n. Without a practice number nothing
+    // is judged and the rows keep their colours.
+    struct Verbetering
+    {
+        QList<bool> juist;    // per row: green or red; empty when nothing is judged
+        bool laatlos = false; // the check lets go of the practice number 2, and of no other
+    };
+    static Verbetering verbeter(int n, const std::array<int, 11> &gegeven, const QStringList &antwoorden);
+
     // The window and its areas.
     rb::Frame *frsplits = nullptr;
     rb::Frame *frtoonsplits = nullptr;
@@ -90,6 +101,7 @@ public:
     void maakoefening(int n);
     void toonkeuzes();
     void controleeroefening();
+    void toonverbetering(const Verbetering &v);
 
 protected:
     void Form_Load() override;

@@ -302,6 +302,50 @@ private slots:
         QVERIFY(!w->cmdcontrole->isVisible());
     }
 
+    // The rule of CONTROLE: each row right when its answer and its given
+    // part make the practice number; "G" right, "R" wrong, "" nothing judged.
+    void checkRule_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("given");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<bool>("letsGo");
+        const QList<int> upToTen{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        const QList<int> fours(11, 4);
+        QTest::newRow("7, every row right")
+            << 7 << upToTen << QStringList{"7", "6", "5", "4", "3", "2", "1", "0", "-1", "-2", "-3"} << "GGGGGGGGGGG"
+            << false;
+        QTest::newRow("7, every row wrong")
+            << 7 << upToTen << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"} << "RRRRRRRGRRR"
+            << false;
+        QTest::newRow("7, written forms")
+            << 7 << fours << QStringList{"3", "03", "3,0", " 3 ", "2,5", "abc", "  ", "-", "", "4", "99999999999999999999"}
+            << "GGGGRRRRRRR" << false;
+        QTest::newRow("10, given ten") << 10 << QList<int>(11, 10) << QStringList(11, "0") << "GGGGGGGGGGG" << false;
+        QTest::newRow("2 is let go") << 2 << QList<int>(11, 1) << QStringList(11, "1") << "GGGGGGGGGGG" << true;
+        QTest::newRow("2 is let go when wrong") << 2 << QList<int>(11, 1) << QStringList(11, "0") << "RRRRRRRRRRR"
+                                                << true;
+        QTest::newRow("none chosen") << 0 << fours << QStringList(11, "0") << "" << false;
+    }
+    void checkRule()
+    {
+        QFETCH(int, n);
+        QFETCH(QList<int>, given);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, rows);
+        QFETCH(bool, letsGo);
+        std::array<int, 11> gegeven{};
+        for (int k = 0; k < 11; ++k)
+            gegeven[k] = given[k];
+        const frmsplits::Verbetering v = frmsplits::verbeter(n, gegeven, answers);
+        QString seen;
+        for (bool right : v.juist)
+            seen += right ? QLatin1Char('G') : QLatin1Char('R');
+        QCOMPARE(seen, rows);
+        QCOMPARE(v.laatlos, letsGo);
+    }
+
     void checkOfOneAnswer_data()
     {
         QTest::addColumn<int>("n");     // 0: no practice number chosen
