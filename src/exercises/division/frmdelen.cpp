@@ -3,7 +3,6 @@
 #include "common/rules/numbers.h"
 #include "common/rules/tables.h"
 #include "common/rules/text.h"
-#include "common/ui/series.h"
 #include "common/ui/design.h"
 #include "common/ui/program.h"
 #include "common/ui/series.h"
@@ -67,9 +66,8 @@ frmdelen::frmdelen() : Form(QStringLiteral("frmdelen"))
     // (frameeen at the back), the per-N buttons ("per 2" at the back, then
     // "per 3" ... "per 10", "per 1"), the answers (cmdlinks1 at the back),
     // STOP and the new-series button.
-    Frameverdeel = make<Frame>(QStringLiteral("Frameverdeel"), 0, 0, 6255, 4215);
-    Frameverdeel->setCaption(QStringLiteral("verdeel "));
-    Frameverdeel->setBackColor(bgr(0x00C7C7C7));
+    Frameverdeel = designFrame(this, "Frameverdeel", {0, 0, 6255, 4215}, FrameLook{bgr(0x00C7C7C7)},
+                               QStringLiteral("verdeel "));
     lbluitkomst = designLabel(Frameverdeel, "lbluitkomst", {5040, 3360, 1095, 615},
                               LabelLook{kRed, white(), designFont("Arial", 27.75), Qt::AlignHCenter});
     lbluitkomst->hide();
@@ -82,15 +80,13 @@ frmdelen::frmdelen() : Form(QStringLiteral("frmdelen"))
     }
     Frameverdeel->hide();
 
-    frameveld = make<Frame>(QStringLiteral("frameveld"), 6240, 0, 5535, 5535);
-    frameveld->setCaption(QStringLiteral("productveld"));
+    frameveld = designFrame(this, "frameveld", {6240, 0, 5535, 5535}, FrameLook{}, QStringLiteral("productveld"));
     veld = HundredField::makeLabelField(frameveld, 480, 600, HundredField::Numbers::None);
     lblklik = designLabel(frameveld, "lblklik", {480, 240, 4215, 375},
                           LabelLook{frameveld->backColor(), black(), designFont("Arial", 14.25)},
                           QStringLiteral("klik op een getal"));
 
-    cmdstart = designButton(this, "cmdstart", {8040, 7080, 1215, 615},
-                            ButtonLook{bgr(0x00C000C0), "imgstart/imgstart"});
+    cmdstart = designButton(this, "cmdstart", {8040, 7080, 1215, 615}, startLook(bgr(0x00C000C0)));
     cmdstart->setAccessibleName(QStringLiteral("START"));
     cmdnieuw = designButton(this, "cmdnieuw", {6160, 7080, 1215, 615},
                             ButtonLook{kRed, "imgdinokop/imgdinokop"});
@@ -98,9 +94,8 @@ frmdelen::frmdelen() : Form(QStringLiteral("frmdelen"))
     cmdnieuw->hide();
 
     for (int g = 0; g < 10; ++g) {
-        Frame *f = make<Frame>(QString::fromLatin1(kKaderNames[g]), 2040.0 * (g / 2), 720.0 + 840 * (g % 2),
-                               2055, 855);
-        f->setBackColor(bgr(0x00E0E0E0));
+        Frame *f = designFrame(this, kKaderNames[g], {2040.0 * (g / 2), 720.0 + 840 * (g % 2), 2055, 855},
+                               FrameLook{bgr(0x00E0E0E0)});
         for (int k = 0; k < 10; ++k) {
             Picture *p = designPicture(f, {"imgbolgroen", 10 * g + k},
                                        {120.0 + 360 * (k / 2), 120.0 + 360 * (k % 2), 240, 240},
@@ -129,8 +124,7 @@ frmdelen::frmdelen() : Form(QStringLiteral("frmdelen"))
         cmdlinks.append(b);
         connect(b, &Button::clicked, this, [this, k] { cmdlinks_Click(k); });
     }
-    cmdstop = designButton(this, "cmdstop", {2400, 7080, 1215, 615},
-                           ButtonLook{bgr(0x00000080), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstop = designButton(this, "cmdstop", {2400, 7080, 1215, 615}, stopLook(bgr(0x00000080), "STOP"));
     cmdnieuw2 = designButton(this, "cmdnieuw2", {4280, 7080, 1215, 615},
                              ButtonLook{kRed, "imgdinokop/imgdinokop"});
     cmdnieuw2->setAccessibleName(QStringLiteral("NIEUW"));
@@ -145,14 +139,8 @@ frmdelen::frmdelen() : Form(QStringLiteral("frmdelen"))
                                    QStringLiteral("imgdino/imgdino%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         imgdino[i]->hide();
     }
-    Line2 = make<Line>(QStringLiteral("Line2"), 0, 0, 0, 0);
-    Line2->setColor(white());
-    Line2->setWidth(5);
-    Line2->setPoints(9600, 5760, 9120, 6480);
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(white());
-    Line1->setWidth(5);
-    Line1->setPoints(3720, 4440, 3600, 4800);
+    Line2 = designLine(this, "Line2", 9600, 5760, 9120, 6480, LineLook{white(), 5});
+    Line1 = designLine(this, "Line1", 3720, 4440, 3600, 4800, LineLook{white(), 5});
     Line1->hide();
     const LabelLook counter{kDarkGreen, white(), designFont("Arial", 27.75), Qt::AlignHCenter};
     lbltotaal = designLabel(this, "lbltotaal", {9600, 5760, 975, 735}, counter);
@@ -212,11 +200,16 @@ QString frmdelen::feit(int product, int aantalgroepen, int groepsgrootte)
     return s(product) + QStringLiteral(" = ") + s(aantalgroepen) + QStringLiteral(" x ") + s(groepsgrootte);
 }
 
-QString frmdelen::oordeel(bool juist, int aantalgroepen, int groepsgrootte)
+frmdelen::Antwoord frmdelen::antwoord(int k, int product, int aantalgroepen, int groepsgrootte)
 {
-    return lines({juist ? QStringLiteral("JUIST ") : QStringLiteral("FOUT "),
-                  QStringLiteral(" je ziet ") + s(aantalgroepen) + QStringLiteral(" groepjes van ")
-                      + s(groepsgrootte)});
+    Antwoord a;
+    a.juist = k == aantalgroepen;
+    a.deler = s(k);
+    a.feit = feit(product, aantalgroepen, groepsgrootte);
+    a.oordeeltekst = lines({a.juist ? QStringLiteral("JUIST ") : QStringLiteral("FOUT "),
+                            QStringLiteral(" je ziet ") + s(aantalgroepen) + QStringLiteral(" groepjes van ")
+                                + s(groepsgrootte)});
+    return a;
 }
 
 void frmdelen::nulTellers()
@@ -305,36 +298,36 @@ void frmdelen::cmdper_Click(int n)
                 kaders[f]->setVisible(true);
 }
 
-void frmdelen::cmdlinks_Click(int k)
+void frmdelen::cmdlinks_Click(int k) { toonantwoord(antwoord(k, product, aantalgroepen, groepsgrootte)); }
+
+void frmdelen::toonantwoord(const Antwoord &a)
 {
     aantalgemaakt += 1;
     lbltotaal->setCaption(s(aantalgemaakt));
-    aantaljuist += 1;
+    if (a.juist)
+        aantaljuist += 1;
     lblteller->setCaption(s(aantaljuist));
-    lbldeler->setCaption(s(k));
+    lbldeler->setCaption(a.deler);
     verbergantwoordknoppen(cmdlinks);
-    lblmemo->setCaption(feit(product, aantalgroepen, groepsgrootte));
+    lblmemo->setCaption(a.feit);
     cmdnieuw->setVisible(true);
     lblmemo2->setVisible(true);
-    lblmemo2->setCaption(oordeel(true, aantalgroepen, groepsgrootte));
-    if (num::readInt(lbldeler->caption()) != aantalgroepen) {
-        lblmemo2->setCaption(oordeel(false, aantalgroepen, groepsgrootte));
-        aantaljuist -= 1;
-        lblteller->setCaption(s(aantaljuist));
+    lblmemo2->setCaption(a.oordeeltekst);
+    if (!a.juist) {
         Line1->setVisible(true);
         tellersrood();
     }
-    eindereeks();
+    sluitReeks();
 }
 
-void frmdelen::eindereeks()
+void frmdelen::sluitReeks()
 {
     if (aantalgemaakt != 20)
         return;
     Frameverdeel->setVisible(false);
     frameveld->setVisible(false);
     verbergkaders();
-    rb::eindereeks(aantaljuist - 1, {imgdino});
+    eindereeks(aantaljuist - 1, {imgdino});
     cmdnieuw2->setVisible(true);
     cmdnieuw->setVisible(false);
     cmdstop->setVisible(true);
@@ -388,22 +381,8 @@ void frmdelen::cmdstop_Click()
         [this] {
             for (Picture *p : imgdino)
                 p->setVisible(false);
-            verbergkaders();
-            for (int i = 0; i < 100; ++i) {
-                imgbol[i]->setVisible(false);
-                imgbolgroen[i]->setVisible(false);
-            }
-            lblmemo2->setVisible(false);
-            lblmemo2->setCaption(QString());
-            Line1->setVisible(false);
             lblmemo->setCaption(QString());
-            verbergverdeelknoppen();
-            Frameverdeel->setVisible(false);
-            lbluitkomst->setVisible(false);
-            frameveld->setVisible(true);
-            lblmemo->setVisible(false);
-            for (Label *l : {lblproduct, lbldeler, lblquotient})
-                l->setCaption(QString());
+            volgendeOefening();
             nulTellers();
             cmdstop->setVisible(false);
             cmdnieuw2->setVisible(false);

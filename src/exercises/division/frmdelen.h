@@ -26,8 +26,18 @@ public:
     static QString vraag(int groepsgrootte, int product);
     // The fact after an answer: "12 = 4 x 3".
     static QString feit(int product, int aantalgroepen, int groepsgrootte);
-    // The verdict: "JUIST " or "FOUT " over what the groups show.
-    static QString oordeel(bool juist, int aantalgroepen, int groepsgrootte);
+    // What answer k (1 .. 10) shows for the product sorted into groups:
+    // the divisor in the division row, the fact, and "JUIST " or "FOUT "
+    // over what the groups show. A wrong answer also strikes through "="
+    // and turns the counters red.
+    struct Antwoord
+    {
+        bool juist = false;
+        QString deler;        // lbldeler
+        QString feit;         // lblmemo
+        QString oordeeltekst; // lblmemo2
+    };
+    static Antwoord antwoord(int k, int product, int aantalgroepen, int groepsgrootte);
 
     // The product field.
     rb::Frame *frameveld = nullptr;
@@ -88,7 +98,8 @@ public:
     void toongroepjes(int n);
     void tellersrood();
     void tellersgroen();
-    void eindereeks();
+    // After the twentieth answer: the reward and the new-series button.
+    void sluitReeks();
 
 protected:
     void Form_Load() override;
@@ -96,5 +107,6 @@ protected:
 
 private:
     void nulTellers();
-    void volgendeOefening(); // what NIEUW and the new-series button share
+    void volgendeOefening(); // what NIEUW, the new-series button and STOP share
+    void toonantwoord(const Antwoord &a);
 };

@@ -253,6 +253,44 @@ private slots:
         QCOMPARE(shownRuns(w->imgbolgroen), QStringLiteral("0-1,10-11,20-21"));
     }
 
+    // The rule of an answer button: the divisor it writes, the fact and the
+    // verdict over the groups.
+    void answerRule_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("groepen");
+        QTest::addColumn<int>("grootte");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("fact");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("12 : 4") << 4 << 12 << 4 << 3 << true << "12 = 4 x 3" << "JUIST \r\n je ziet 4 groepjes van 3";
+        QTest::newRow("12 : 5") << 5 << 12 << 4 << 3 << false << "12 = 4 x 3" << "FOUT \r\n je ziet 4 groepjes van 3";
+        QTest::newRow("12 : 3, the group size") << 3 << 12 << 4 << 3 << false << "12 = 4 x 3"
+                                                << "FOUT \r\n je ziet 4 groepjes van 3";
+        QTest::newRow("100 : 1") << 1 << 100 << 1 << 100 << true << "100 = 1 x 100"
+                                 << "JUIST \r\n je ziet 1 groepjes van 100";
+        QTest::newRow("10 : 10") << 10 << 10 << 10 << 1 << true << "10 = 10 x 1"
+                                 << "JUIST \r\n je ziet 10 groepjes van 1";
+        QTest::newRow("10 : 1") << 1 << 10 << 10 << 1 << false << "10 = 10 x 1"
+                                << "FOUT \r\n je ziet 10 groepjes van 1";
+    }
+    void answerRule()
+    {
+        QFETCH(int, k);
+        QFETCH(int, product);
+        QFETCH(int, groepen);
+        QFETCH(int, grootte);
+        QFETCH(bool, right);
+        QFETCH(QString, fact);
+        QFETCH(QString, verdict);
+        const frmdelen::Antwoord a = frmdelen::antwoord(k, product, groepen, grootte);
+        QCOMPARE(a.juist, right);
+        QCOMPARE(a.deler, QString::number(k));
+        QCOMPARE(a.feit, fact);
+        QCOMPARE(a.oordeeltekst, verdict);
+    }
+
     void answers_data()
     {
         QTest::addColumn<int>("answer");
