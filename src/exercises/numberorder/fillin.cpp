@@ -4,7 +4,7 @@
 #include "common/rules/random.h"
 #include "common/ui/design.h"
 
-#include <limits>
+#include <optional>
 
 using namespace rb;
 
@@ -18,6 +18,20 @@ Blanks drawBlanks(int blankRange)
         k.c = rnd::range(blankRange, 0);
     } while (!(k.a < k.b && k.b < k.c));
     return k;
+}
+
+BlankCheck checkBlanks(const std::array<BlankAnswer, 3> &blanks)
+{
+    BlankCheck check;
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> typed = num::read(blanks[i].text);
+        check.right[i] = typed && *typed == blanks[i].number;
+        if (check.right[i])
+            ++check.rightCount;
+        else if (blanks[i].inSight)
+            ++check.wrongCount;
+    }
+    return check;
 }
 
 FillInForm::FillInForm(const QString &name, const FillInRules &rules) : Form(name), m_rules(rules) {}
@@ -56,6 +70,16 @@ void FillInForm::makeCheckRow(double labelLeft, double arrowLeft, double top, do
     cmdcontroleer = designButton(this, "cmdcontroleer", {buttonLeft, buttonTop, 1455, 735},
                                  ButtonLook{rgb(255, 128, 0), "imgcontroleer/imgcontroleer", {}, {}, "controleer"});
     cmdcontroleer->hide();
+}
+
+void FillInForm::tabOrderFromStart()
+{
+    QWidget *previous = cmdstart;
+    for (TextBox *t : std::as_const(txtcijfer)) {
+        setTabOrder(previous, t);
+        previous = t;
+    }
+    setTabOrderList({previous, cmdcontroleer, cmdstop});
 }
 
 void FillInForm::wire()
@@ -135,40 +159,32 @@ void FillInForm::cmdcontroleer_Click()
     for (int x : blanks)
         if (txtcijfer[x]->text().isEmpty())
             txtcijfer[x]->setText(QStringLiteral("0"));
-    for (int x : blanks) {
-        const double typed = num::read(txtcijfer[x]->text()).value_or(std::numeric_limits<double>::quiet_NaN());
-        if (typed == getalVan(x)) {
-            ++gemaakt;
-            ++juist;
-            toonCel(x);
-            if (m_rules.emptyBeforeCounting)
-                txtcijfer[x]->setText(QString());
-            txtcijfer[x]->setVisible(false);
+    std::array<BlankAnswer, 3> answers;
+    for (int i = 0; i < 3; ++i)
+        answers[i] = {txtcijfer[blanks[i]]->text(), getalVan(blanks[i]), !txtcijfer[blanks[i]]->isHidden()};
+    toonControle(checkBlanks(answers));
+}
+
+void FillInForm::toonControle(const BlankCheck &check)
+{
+    const int blanks[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        if (check.right[i]) {
+            toonCel(blanks[i]);
+            txtcijfer[blanks[i]]->setVisible(false);
         }
     }
-    if (m_rules.emptyBeforeCounting) {
-        afterJudging();
-        for (int x : blanks)
-            txtcijfer[x]->setText(QString());
-    }
-    for (int k = 0; k < txtcijfer.size(); ++k) {
-        if (txtcijfer[k]->isHidden())
-            continue;
-        ++gemaakt;
-        ++fout;
-        lblfout->setCaption(num::str(fout));
-    }
+    afterJudging();
+    for (int x : blanks)
+        txtcijfer[x]->setText(QString());
+    gemaakt += check.rightCount + check.wrongCount;
+    juist += check.rightCount;
+    fout += check.wrongCount;
     toonTellers();
-    if (!m_rules.emptyBeforeCounting) {
-        cmdcontroleer->setVisible(false);
-        for (int x : blanks)
-            txtcijfer[x]->setText(QString());
-    }
     lblcontrole->setVisible(false);
     imgpijlcontrole->setVisible(false);
     cmdcontroleer->setVisible(false);
     cmdstart->setVisible(true);
-    if (!m_rules.emptyBeforeCounting)
-        cmdstart->setFocus();
     cmdstop->setVisible(true);
+    afterCheck();
 }

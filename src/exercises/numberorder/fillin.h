@@ -8,16 +8,18 @@
 // text is no number, at once and without a word. A change of a blank's box
 // offers CONTROLE. CONTROLE reads an empty blank box as "0", judges the three
 // blanks in order (a right one shows its number again and loses its box),
-// then counts every box still in sight as wrong. A wrongly answered blank
-// keeps its empty box, so the child may try it again; the next check judges
-// the same three blanks once more.
+// empties the three boxes and counts every box still in sight as wrong. A
+// wrongly answered blank keeps its empty box, so the child may try it again;
+// the next check judges the same three blanks once more.
 //
-// The windows differ in a few steps, given by FillInRules; each window builds
-// its own design, START, STOP, load and activation.
+// The windows differ in a few steps, given by FillInRules and by CONTROLE's
+// two hooks; each window builds its own design, START, STOP, load and
+// activation.
 
 #include "common/ui/form.h"
 
 #include <QList>
+#include <array>
 
 struct FillInRules
 {
@@ -26,11 +28,6 @@ struct FillInRules
     double cellFontSize = 30;         // the size of a numbered cell after START
     bool anyBlankOffersCheck = false; // false: only the third blank's box offers CONTROLE
     bool typingHidesStartStop = false;
-    // True: CONTROLE empties a right blank's box at once and the three blank
-    // boxes before counting the wrong ones, then leaves the focus to the
-    // window (afterJudging). False: the boxes are emptied after the counters
-    // are shown and START takes the focus.
-    bool emptyBeforeCounting = true;
 };
 
 // The three blanks: each drawn as blankRange times a uniform value, cut, and
@@ -40,6 +37,27 @@ struct Blanks
     int a = 0, b = 0, c = 0;
 };
 Blanks drawBlanks(int blankRange);
+
+// A blank at CONTROLE: the text of its box (an empty box already reads "0"),
+// the number its cell stands for, and whether its box is in sight (a blank
+// answered right at an earlier check has lost it).
+struct BlankAnswer
+{
+    QString text;
+    int number = 0;
+    bool inSight = true;
+};
+// What CONTROLE makes of the three blanks: which are right (their cells show
+// their numbers again and their boxes go), and what the counters add. Every
+// box still in sight after that counts as wrong; only the blanks' boxes are
+// ever in sight.
+struct BlankCheck
+{
+    std::array<bool, 3> right{};
+    int rightCount = 0;
+    int wrongCount = 0;
+};
+BlankCheck checkBlanks(const std::array<BlankAnswer, 3> &blanks);
 
 class FillInForm : public rb::Form
 {
@@ -77,12 +95,17 @@ protected:
 
     // The number that cell x stands for.
     virtual int getalVan(int x) const = 0;
-    // CONTROLE's own step after the blanks are judged (emptyBeforeCounting).
+    // CONTROLE's own steps, in this order: once the right blanks show their
+    // numbers (before the blanks' boxes are emptied and the counters
+    // shown), and at its end, with START and STOP back.
     virtual void afterJudging() {}
+    virtual void afterCheck() {}
 
     // Builders, called in the window's design order.
     void makeCounters(const double lefts[3], double valueTop, double captionTop);
     void makeCheckRow(double labelLeft, double arrowLeft, double top, double buttonLeft, double buttonTop);
+    // Tab order: START, the boxes in order, CONTROLE, STOP.
+    void tabOrderFromStart();
     // The cells' and boxes' change and the buttons' clicks.
     void wire();
 
@@ -99,5 +122,7 @@ protected:
     void toonOpgave();
 
 private:
+    // Shows CONTROLE's verdict on the blanks a, b, c.
+    void toonControle(const BlankCheck &check);
     FillInRules m_rules;
 };

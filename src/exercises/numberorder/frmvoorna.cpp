@@ -22,7 +22,6 @@ FillInRules lineRules()
     r.cellFontSize = 30;
     r.anyBlankOffersCheck = false;
     r.typingHidesStartStop = false;
-    r.emptyBeforeCounting = true;
     return r;
 }
 } // namespace
@@ -50,27 +49,18 @@ frmvoorna::frmvoorna() : FillInForm(QStringLiteral("frmvoorna"), lineRules())
     txtstart = designBox(this, "txtstart", {4800, 5280, 3615, 1215},
                          BoxLook{rgb(224, 224, 224), black(), designFont("Arial", 48), Qt::AlignHCenter});
     makeCheckRow(3120, 4320, 7200, 4920, 7080);
-    cmdstart = designButton(this, "cmdstart", {7080, 7080, 1455, 735},
-                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "alle splitsingen "});
-    cmdstop = designButton(this, "cmdstop", {11160, 7080, 1455, 735}, ButtonLook{rgb(128, 0, 0), "imgstop/imgstop"});
+    cmdstart = designButton(this, "cmdstart", {7080, 7080, 1455, 735}, startLook(rgb(192, 0, 192), "alle splitsingen "));
+    cmdstop = designButton(this, "cmdstop", {11160, 7080, 1455, 735}, stopLook(rgb(128, 0, 0)));
     cmdstop->setAccessibleName(QStringLiteral("STOP"));
     Image1 = designPicture(this, "Image1", {13200, 7200, 480, 420}, "imgvelm/imgvelm");
 
     // Behind everything: the white line shows in the gaps between the cells.
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(white());
-    Line1->setWidth(5);
-    Line1->setPoints(120, 2040, 13680, 2040);
+    Line1 = designLine(this, "Line1", 120, 2040, 13680, 2040, LineLook{white(), 5});
     Shape4 = designShape(this, "Shape4", {0, 0, 13815, 1095}, ShapeLook{rgb(224, 224, 224), rgb(192, 192, 192), 1});
     Shape3 = designShape(this, "Shape3", {-120, 6960, 13935, 975}, ShapeLook{rgb(128, 128, 128), black(), 1});
 
     setTabOrderList({txtstart, cmdstart});
-    QWidget *previous = cmdstart;
-    for (TextBox *t : txtcijfer) {
-        setTabOrder(previous, t);
-        previous = t;
-    }
-    setTabOrderList({previous, cmdcontroleer, cmdstop});
+    tabOrderFromStart();
 
     wire();
     connect(txtstart, &QLineEdit::textChanged, this, &frmvoorna::txtstart_Change);

@@ -38,5 +38,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     int getalVan(int x) const override { return start + x; }
+    // The start box is emptied and takes the focus.
     void afterJudging() override;
 };

@@ -22,7 +22,6 @@ FillInRules fieldRules()
     r.cellFontSize = 24;
     r.anyBlankOffersCheck = true;
     r.typingHidesStartStop = true;
-    r.emptyBeforeCounting = false;
     return r;
 }
 } // namespace
@@ -64,20 +63,14 @@ frmvoorna100::frmvoorna100() : FillInForm(QStringLiteral("frmvoorna100"), fieldR
         txtcijfer.last()->hide();
     }
     makeCheckRow(9720, 10920, 4920, 11520, 4800);
-    cmdstart = designButton(this, "cmdstart", {9720, 5880, 1455, 735},
-                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "start"});
-    cmdstop = designButton(this, "cmdstop", {11520, 5880, 1455, 735}, ButtonLook{rgb(128, 0, 0), "imgstop/imgstop"});
+    cmdstart = designButton(this, "cmdstart", {9720, 5880, 1455, 735}, startLook(rgb(192, 0, 192), "start"));
+    cmdstop = designButton(this, "cmdstop", {11520, 5880, 1455, 735}, stopLook(rgb(128, 0, 0)));
     cmdstop->setAccessibleName(QStringLiteral("STOP"));
     Image1 = designPicture(this, "Image1", {12720, 7560, 480, 420}, "imgvelm/imgvelm");
     Shape1 = designShape(this, "Shape1", {0, 0, 9015, 8175}, ShapeLook{kCell, black(), 1});
     Shape2 = designShape(this, "Shape2", {9360, 840, 3495, 1335}, ShapeLook{rgb(128, 128, 128), rgb(128, 128, 128), 1});
 
-    QWidget *previous = cmdstart;
-    for (TextBox *t : txtcijfer) {
-        setTabOrder(previous, t);
-        previous = t;
-    }
-    setTabOrderList({previous, cmdcontroleer, cmdstop});
+    tabOrderFromStart();
 
     wire();
 }
@@ -117,6 +110,8 @@ void frmvoorna100::cmdstart_Click()
     cmdstart->setVisible(false);
     cmdstop->setVisible(false);
 }
+
+void frmvoorna100::afterCheck() { cmdstart->setFocus(); }
 
 void frmvoorna100::cmdstop_Click()
 {

@@ -29,6 +29,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     int getalVan(int x) const override { return x; }
+    // START takes the focus.
+    void afterCheck() override;
 
 private:
     void herstel();
