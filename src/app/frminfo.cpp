@@ -1,5 +1,6 @@
 #include "app/frminfo.h"
 
+#include "common/ui/design.h"
 #include "common/ui/fonts.h"
 #include "common/rules/numbers.h"
 #include "common/ui/pictures.h"
@@ -14,13 +15,7 @@ REKENBORD_FORM(frminfo);
 
 namespace {
 
-Label *creditsLabel(Label *l, const QString &caption, double pointSize, bool bold = false)
-{
-    l->setCaption(caption);
-    l->setFont(designFont(QStringLiteral("Arial"), pointSize, bold));
-    l->setBackColor(rgb(255, 255, 192));
-    return l;
-}
+const QColor kCredits(255, 255, 192);
 
 } // namespace
 
@@ -29,6 +24,7 @@ frminfo::frminfo() : Form(QStringLiteral("frminfo"), Kind::Child)
     setBackColor(rgb(111, 111, 111));
     setClientSize(10185, 5925);
 
+    // The progress bar and the status bar have no design builder.
     ProgressBar1 = new QProgressBar(this);
     nameControl(ProgressBar1, QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(twRect(3240, 5280, 2775, 255));
@@ -36,7 +32,9 @@ frminfo::frminfo() : Form(QStringLiteral("frminfo"), Kind::Child)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setProperty("rbWindowed", true);
 
-    StatusBar1 = make<StatusBar>(QStringLiteral("StatusBar1"), 0, 5550, 10185, 375);
+    StatusBar1 = new StatusBar(this);
+    nameControl(StatusBar1, QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(twRect(0, 5550, 10185, 375));
     StatusBar1->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.75));
     StatusBar1->setProperty("rbWindowed", true);
     StatusBar1->addPanel(StatusBar::PanelKind::Text, 2000);
@@ -44,47 +42,53 @@ frminfo::frminfo() : Form(QStringLiteral("frminfo"), Kind::Child)
     StatusBar1->addPanel(StatusBar::PanelKind::Date, 1200);
     StatusBar1->addPanel(StatusBar::PanelKind::Time, 1000);
 
-    Frame1 = make<Frame>(QStringLiteral("Frame1"), 1560, 360, 7080, 4050);
-    Frame1->setBackColor(rgb(255, 255, 192));
+    Frame1 = designFrame(this, "Frame1", {1560, 360, 7080, 4050}, FrameLook{kCredits});
 
     Timer1 = new Timer(QStringLiteral("Timer1"), 75, this);
     connect(Timer1, &Timer::timeout, this, &frminfo::Timer1_Timer);
 
-    Lblwebinfo = creditsLabel(make<Label>(QStringLiteral("Lblwebinfo"), 4680, 3480, 2295, 255, Frame1),
-                              QStringLiteral("nooit bewaard, nooit verstuurd"), 8.25);
-    lbladres1 = creditsLabel(make<Label>(QStringLiteral("lbladres1"), 2640, 3240, 4335, 255, Frame1),
-                             QStringLiteral("prenten: Noto Color Emoji (Apache 2.0)"), 8.25);
-    lblmail = creditsLabel(make<Label>(QStringLiteral("lblmail"), 3840, 3720, 3135, 255, Frame1),
-                           QStringLiteral("rekenen in het tweede leerjaar"), 8.25);
-    Lblidee = creditsLabel(make<Label>(QStringLiteral("Lblidee"), 840, 3720, 1095, 255, Frame1),
-                           QStringLiteral("rekenbord"), 9.75);
-    imgorva = make<Picture>(QStringLiteral("imgorva"), 240, 3480, 480, 480, Frame1);
-    imgorva->setPicture(QStringLiteral("imgorva"), QStringLiteral("imgorva"));
+    // The credits in the frame, front first.
+    struct Credit
+    {
+        Label *frminfo::*member;
+        const char *name;
+        Tw at;
+        double pointSize;
+        const char *caption;
+    };
+    const Credit credits[] = {
+        {&frminfo::Lblwebinfo, "Lblwebinfo", {4680, 3480, 2295, 255}, 8.25, "nooit bewaard, nooit verstuurd"},
+        {&frminfo::lbladres1, "lbladres1", {2640, 3240, 4335, 255}, 8.25, "prenten: Noto Color Emoji (Apache 2.0)"},
+        {&frminfo::lblmail, "lblmail", {3840, 3720, 3135, 255}, 8.25, "rekenen in het tweede leerjaar"},
+        {&frminfo::Lblidee, "Lblidee", {840, 3720, 1095, 255}, 9.75, "rekenbord"},
+    };
+    for (const Credit &c : credits) {
+        const LabelLook look{kCredits, black(), designFont("Arial", c.pointSize)};
+        this->*c.member = designLabel(Frame1, c.name, c.at, look, QString::fromLatin1(c.caption));
+    }
+    imgorva = designPicture(Frame1, "imgorva", {240, 3480, 480, 480}, "imgorva/imgorva");
     imgorva->setToolTip(QStringLiteral("tot ziens"));
-    Imgzon = make<Picture>(QStringLiteral("Imgzon"), 0, 720, 2520, 2610, Frame1);
-    Imgzon->setPicture(QStringLiteral("Imgzon"), QStringLiteral("Imgzon"));
-    lblmening = creditsLabel(make<Label>(QStringLiteral("lblmening"), 3480, 2340, 3375, 360, Frame1),
-                             QStringLiteral("software om te trainen"), 15.75, true);
-    lblmening->setAlignment(Qt::AlignRight);
+    Imgzon = designPicture(Frame1, "Imgzon", {0, 720, 2520, 2610}, "Imgzon/Imgzon");
+    // The three lines of the title take the size of their text.
+    lblmening = designLabel(Frame1, "lblmening", {3480, 2340, 3375, 360},
+                            LabelLook{kCredits, black(), designFont("Arial", 15.75, true), Qt::AlignRight},
+                            QStringLiteral("software om te trainen"));
     lblmening->setAutoSize(true);
-    lblinstituut = creditsLabel(make<Label>(QStringLiteral("lblinstituut"), 2520, 1440, 4245, 660, Frame1),
-                                QStringLiteral("Velmoran"), 27.75, true);
+    lblinstituut = designLabel(Frame1, "lblinstituut", {2520, 1440, 4245, 660},
+                               LabelLook{kCredits, black(), designFont("Arial", 27.75, true)},
+                               QStringLiteral("Velmoran"));
     lblinstituut->setAutoSize(true);
-    lblmemo = creditsLabel(make<Label>(QStringLiteral("lblmemo"), 2355, 720, 3255, 330, Frame1),
-                           QStringLiteral("Voor jou gemaakt door "), 14.25, true);
+    lblmemo = designLabel(Frame1, "lblmemo", {2355, 720, 3255, 330},
+                          LabelLook{kCredits, black(), designFont("Arial", 14.25, true)},
+                          QStringLiteral("Voor jou gemaakt door "));
     lblmemo->setAutoSize(true);
 
-    Image4 = make<Picture>(QStringLiteral("Image4"), 120, 4080, 480, 420);
-    Image4->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
+    Image4 = designPicture(this, "Image4", {120, 4080, 480, 420}, "imgvelm/imgvelm");
     Image4->setToolTip(QStringLiteral("Velmoran"));
-    Image3 = make<Picture>(QStringLiteral("Image3"), 8760, 4080, 480, 420);
-    Image3->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
+    Image3 = designPicture(this, "Image3", {8760, 4080, 480, 420}, "imgvelm/imgvelm");
     Image3->setToolTip(QStringLiteral("Velmoran"));
-    lblgeld = make<Label>(QStringLiteral("lblgeld"), 1560, 4440, 7080, 735);
-    lblgeld->setBackColor(rgb(0, 0, 128));
-    lblgeld->setForeColor(white());
-    lblgeld->setAlignment(Qt::AlignHCenter);
-    lblgeld->setFont(designFont(QStringLiteral("Arial"), 14.25));
+    lblgeld = designLabel(this, "lblgeld", {1560, 4440, 7080, 735},
+                          LabelLook{rgb(0, 0, 128), white(), designFont("Arial", 14.25), Qt::AlignHCenter});
 }
 
 void frminfo::Form_Load()

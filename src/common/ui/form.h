@@ -11,9 +11,10 @@
 //
 // A window is a class named after its form (frmkiesbasis); its handlers are
 // named after the controls and events they serve (cmdstop_Click,
-// Form_Activate). Its controls are made in its constructor with the make()
-// helpers, in the order the design lists them (the first one lies in front);
-// see controls.h for the naming of controls.
+// Form_Activate). Its controls are made in its constructor with the design
+// builders (designLabel, designButton ..., see design.h), in the order the
+// design lists them (the first one lies in front); see controls.h for the
+// naming of controls.
 //
 // Top-level windows have no parent widget (disabling the main window leaves
 // them usable) but stay above the main window. Their frame has no close box:
@@ -104,6 +105,8 @@ protected:
 
     // Makes a control of type C with its design name, index and position
     // (twips, within its container; the window when container is null).
+    // For the layer's own windows (board.cpp); an exercise window makes its
+    // controls with the design builders.
     template <class C>
     C *make(const QString &name, double left, double top, double width, double height,
             QWidget *container = nullptr, int index = -1)

@@ -9,24 +9,25 @@ using namespace rb;
 REKENBORD_FORM(frmbrug);
 
 namespace {
-const BoardDesign kDesign{
-    "Brug over de tien : optellen",
-    bgr(0x00D6D5BA),
-    {{{10800, 4560}, {9720, 1080}, {10440, 2280}, {8760, 480},  {10800, 3000}, {10920, 600}, {9360, 3840},
-      {9840, 4560},  {11160, 1800}, {10200, 360}, {9000, 1560}, {10560, 3840}, {8400, 960},  {9600, 360},
-      {9960, 3120},  {8880, 3000},  {10440, 1440}, {8880, 4560}, {9360, 2040}, {8520, 2280}}},
-    {"2", "3", "4", "5", "6", "7", "8", "9"},
-    "+",
-    "KIES 2 cijfers",
-    "imgpijl/imgpijllinks",
-    "aanvullen tot 10",
-    "",
-    false,
-    "frmreeksbrugplus",
-};
+BoardDesign design()
+{
+    BoardDesign d;
+    d.caption = "Brug over de tien : optellen";
+    d.back = bgr(0x00D6D5BA);
+    d.heap = {{{10800, 4560}, {9720, 1080}, {10440, 2280}, {8760, 480},  {10800, 3000}, {10920, 600}, {9360, 3840},
+               {9840, 4560},  {11160, 1800}, {10200, 360}, {9000, 1560}, {10560, 3840}, {8400, 960},  {9600, 360},
+               {9960, 3120},  {8880, 3000},  {10440, 1440}, {8880, 4560}, {9360, 2040}, {8520, 2280}}};
+    d.firstRow = {"2", "3", "4", "5", "6", "7", "8", "9"};
+    d.sign = "+";
+    d.prompt = "KIES 2 cijfers";
+    d.face = "imgpijl/imgpijllinks";
+    d.tipVulaan10 = "aanvullen tot 10";
+    d.seriesWindow = "frmreeksbrugplus";
+    return d;
+}
 } // namespace
 
-frmbrug::frmbrug() : TenFrameBoard(QStringLiteral("frmbrug"), kDesign)
+frmbrug::frmbrug() : TenFrameBoard(QStringLiteral("frmbrug"), design())
 {
     // The second arrow has no tip of its own; assistive technology reads
     // what it does.

@@ -9,26 +9,29 @@ using namespace rb;
 REKENBORD_FORM(frmbrugmin);
 
 namespace {
-const BoardDesign kDesign{
-    "Brug over de tien: aftrekken",
-    rgb(210, 197, 189),
-    {{{10800, 4440}, {9600, 1080}, {10440, 2160}, {8400, 960},  {10800, 2880}, {11040, 720}, {9360, 3720},
-      {9840, 4440},  {11160, 1680}, {10560, 360}, {9000, 1440}, {10560, 3720}, {8640, 360},  {9480, 480},
-      {9960, 3000},  {8880, 2880},  {10440, 1320}, {8880, 4440}, {9360, 1920}, {8520, 2160}}},
-    {"18", "17", "16", "15", "14", "13", "12", "11"},
-    "-",
-    "KIES 2 getallen",
-    "imgpijl/imgpijlrechts",
-    "",
-    "min tot 10",
-    true,
-    "frmreeksbrugmin",
-};
+BoardDesign design()
+{
+    BoardDesign d;
+    d.caption = "Brug over de tien: aftrekken";
+    d.back = rgb(210, 197, 189);
+    d.heap = {{{10800, 4440}, {9600, 1080}, {10440, 2160}, {8400, 960},  {10800, 2880}, {11040, 720}, {9360, 3720},
+               {9840, 4440},  {11160, 1680}, {10560, 360}, {9000, 1440}, {10560, 3720}, {8640, 360},  {9480, 480},
+               {9960, 3000},  {8880, 2880},  {10440, 1320}, {8880, 4440}, {9360, 1920}, {8520, 2160}}};
+    d.firstRow = {"18", "17", "16", "15", "14", "13", "12", "11"};
+    d.sign = "-";
+    d.prompt = "KIES 2 getallen";
+    d.face = "imgpijl/imgpijlrechts";
+    d.tipVulaanrest = "min tot 10";
+    d.takeAway = true;
+    d.seriesWindow = "frmreeksbrugmin";
+    return d;
+}
+
 const QColor kOrange = rgb(255, 128, 0);
 const QColor kSilver = rgb(192, 192, 192);
 } // namespace
 
-frmbrugmin::frmbrugmin() : TenFrameBoard(QStringLiteral("frmbrugmin"), kDesign)
+frmbrugmin::frmbrugmin() : TenFrameBoard(QStringLiteral("frmbrugmin"), design())
 {
     // The second arrow has no tip of its own; assistive technology reads
     // what it does.

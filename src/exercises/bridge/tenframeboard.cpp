@@ -49,9 +49,7 @@ TenFrameBoard::TenFrameBoard(const QString &name, const BoardDesign &design)
 void TenFrameBoard::makeFrame(Frame *&frame, const char *name, const char *caption, double top, int firstCell,
                               const std::array<int, 5> &outlineLefts)
 {
-    frame = make<Frame>(QString::fromLatin1(name), 360, top, 6015, 2535);
-    frame->setCaption(QString::fromLatin1(caption));
-    frame->setBackColor(kGrey);
+    frame = designFrame(this, name, {360, top, 6015, 2535}, FrameLook{kGrey}, QString::fromLatin1(caption));
     if (firstCell == 0) {
         lbltien = designLabel(frame, "lbltien", {1920, 120, 2655, 375},
                               LabelLook{kTenBack, black(), designFont("MS Sans Serif", 12, true), Qt::AlignHCenter},
@@ -112,10 +110,8 @@ void TenFrameBoard::makeDesign(const BoardDesign &d)
     cmdvulaan10->setVisible(m_takeAway);
     cmdvulaan10->setEnabled(!m_takeAway);
     cmdvulaanrest->setVisible(m_takeAway);
-    cmdnieuw = designButton(this, "cmdnieuw", {8760, 5400, 1455, 735},
-                            ButtonLook{bgr(0x00C000C0), "imgstart/imgstart", {}, {}, "START"});
-    cmdstop = designButton(this, "cmdstop", {10320, 5400, 1455, 735},
-                           ButtonLook{bgr(0x00000080), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdnieuw = designButton(this, "cmdnieuw", {8760, 5400, 1455, 735}, startLook(bgr(0x00C000C0), "START"));
+    cmdstop = designButton(this, "cmdstop", {10320, 5400, 1455, 735}, stopLook(bgr(0x00000080), "STOP"));
     cmdhelp = designButton(this, "cmdhelp", {9600, 6840, 975, 855},
                            ButtonLook{bgr(0x0000FFFF), "imgfiguur/imgfiguur11", "oefeningen"});
 
@@ -126,12 +122,8 @@ void TenFrameBoard::makeDesign(const BoardDesign &d)
                           QString::fromUtf8(d.prompt));
     imgkies = designPicture(this, "imgkies", {6960, 5520, 480, 480}, "imgpijl/imgpijllinks");
     shp10 = designShape(this, "shp10", {4080, 6240, 3015, 1095}, ShapeLook{QColor(), kOrange, 5});
-    Line2 = make<Line>(QStringLiteral("Line2"), 0, 0, 0, 0);
-    Line2->setWidth(5);
-    Line2->setPoints(3000, 6720, 3360, 6960);
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setWidth(5);
-    Line1->setPoints(2295, 6720, 1920, 6960);
+    Line2 = designLine(this, "Line2", 3000, 6720, 3360, 6960, LineLook{black(), 5});
+    Line1 = designLine(this, "Line1", 2295, 6720, 1920, 6960, LineLook{black(), 5});
     lblbruga = designLabel(this, "lblbruga", {7800, 240, 2055, 450},
                            LabelLook{white(), black(), italicFont("Arial", 12, true), Qt::AlignHCenter},
                            QStringLiteral("De Brug maken"));

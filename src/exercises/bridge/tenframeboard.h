@@ -22,23 +22,23 @@
 
 struct BoardDesign
 {
-    const char *caption;
-    QColor back;
+    const char *caption = "";
+    QColor back{};
     // The heap counters imgtel(0..19), left and top in twips.
-    std::array<std::array<int, 2>, 20> heap;
+    std::array<std::array<int, 2>, 20> heap{};
     // Captions of the first-number buttons cmd2 .. cmd9, left to right.
-    std::array<const char *, 8> firstRow;
-    const char *sign;   // "+" or "-" between the numbers of the equation line
-    const char *prompt; // the text of the choose prompt
-    const char *face;   // the face of both step buttons
-    const char *tipVulaan10;
-    const char *tipVulaanrest;
+    std::array<const char *, 8> firstRow{};
+    const char *sign = "";   // "+" or "-" between the numbers of the equation line
+    const char *prompt = ""; // the text of the choose prompt
+    const char *face = "";   // the face of both step buttons
+    const char *tipVulaan10 = "";
+    const char *tipVulaanrest = "";
     // The design state of a window whose first step is the button beside
     // the second ten: an orange first ten with "10 = VOL", an empty heap,
     // both step buttons shown and cmdvulaan10 disabled. The reset before the
     // first showing replaces all of it.
-    bool takeAway;
-    const char *seriesWindow; // opened by "oefeningen"
+    bool takeAway = false;
+    const char *seriesWindow = ""; // opened by "oefeningen"
 };
 
 class TenFrameBoard : public rb::Form

@@ -87,7 +87,7 @@ BridgeGridForm::BridgeGridForm(const QString &name, const QString &caption, Op o
     }
     cmdreset = designButton(this, "cmdreset", {8760, 120, 1215, 975}, ButtonLook{white(), "imgbrug/imgbrug"});
     cmdreset->setAccessibleName(QStringLiteral("alles wissen"));
-    cmdstop = designButton(this, "cmdstop", {10080, 6600, 1695, 975}, ButtonLook{rgb(128, 0, 0), "imgstop/imgstop"});
+    cmdstop = designButton(this, "cmdstop", {10080, 6600, 1695, 975}, stopLook(rgb(128, 0, 0)));
     cmdstop->setAccessibleName(QStringLiteral("STOP"));
 
     // Labels, pictures and shapes: the first made lies in front.

@@ -112,9 +112,9 @@ BridgeSeriesForm::BridgeSeriesForm(const Variant &variant)
     }
     const QString tip = QString::fromLatin1(variant.startTip);
     cmdkies = designButton(this, "cmdkies", {variant.startLeft, variant.startTop, 855, 855},
-                           ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, tip});
+                           startLook(rgb(192, 0, 192), tip));
     cmdstop = designButton(this, "cmdstop", {10920, variant.startTop, 855, 855},
-                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, tip.isEmpty() ? QString() : QStringLiteral("STOP")});
+                           stopLook(rgb(128, 0, 0), tip.isEmpty() ? QString() : QStringLiteral("STOP")));
     if (tip.isEmpty()) { // no tooltip: assistive technology still hears what they are
         cmdkies->setAccessibleName(QStringLiteral("START"));
         cmdstop->setAccessibleName(QStringLiteral("STOP"));
@@ -126,11 +126,8 @@ BridgeSeriesForm::BridgeSeriesForm(const Variant &variant)
 
     // Labels, pictures, lines and shapes: the first made lies in front.
     for (int k = 1; k <= kRows - 1; ++k) {
-        auto *l = make<rb::Line>(QStringLiteral("Line%1").arg(k), 0, 0, 0, 0);
-        l->setPoints(6600, 120 + 720.0 * k, 8880, 120 + 720.0 * k);
-        l->setColor(white());
-        l->setWidth(3);
-        Lines << l;
+        Lines << designLine(this, QStringLiteral("Line%1").arg(k), 6600, 120 + 720.0 * k, 8880, 120 + 720.0 * k,
+                            LineLook{white(), 3});
     }
     for (int row = 1; row <= kRows; ++row) {
         imgbrug << designPicture(this, QStringLiteral("imgbrug%1").arg(row), {4440, rowTop(row) + 120, 960, 450},

@@ -84,19 +84,21 @@ public:
     void cmdvraag_Click(int row);    // row 1..10
     void wisreeks();
 
-protected:
+    // What differs between the two windows, filled field by field.
     struct Variant
     {
-        const char *name;
-        const char *caption;
-        bridgeseries::Op op;
-        const char *sign;
-        double startLeft, startTop; // START; STOP beside it at 10920
-        const char *startTip;
-        double helpLeft;
-        double infoHeight;
-        const char *guided; // the guided window HELP shows
+        const char *name = "";
+        const char *caption = "";
+        bridgeseries::Op op = bridgeseries::Op::Plus;
+        const char *sign = "";
+        double startLeft = 0, startTop = 0; // START; STOP beside it at 10920
+        const char *startTip = "";
+        double helpLeft = 0;
+        double infoHeight = 0;
+        const char *guided = ""; // the guided window HELP shows
     };
+
+protected:
     explicit BridgeSeriesForm(const Variant &variant);
 
     void Form_Activate() override;

@@ -4,8 +4,22 @@
 
 REKENBORD_FORM(frmreeksbrugplus);
 
-frmreeksbrugplus::frmreeksbrugplus()
-    : BridgeSeriesForm({"frmreeksbrugplus", "Oefenreeks : brug met plus over 10", bridgeseries::Op::Plus, "+", 9960,
-                        5520, "START", 9960, 5295, "frmbrug"})
+namespace {
+BridgeSeriesForm::Variant variant()
 {
+    BridgeSeriesForm::Variant v;
+    v.name = "frmreeksbrugplus";
+    v.caption = "Oefenreeks : brug met plus over 10";
+    v.op = bridgeseries::Op::Plus;
+    v.sign = "+";
+    v.startLeft = 9960;
+    v.startTop = 5520;
+    v.startTip = "START";
+    v.helpLeft = 9960;
+    v.infoHeight = 5295;
+    v.guided = "frmbrug";
+    return v;
 }
+} // namespace
+
+frmreeksbrugplus::frmreeksbrugplus() : BridgeSeriesForm(variant()) {}

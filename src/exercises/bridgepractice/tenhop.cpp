@@ -77,10 +77,9 @@ TenHopForm::TenHopForm(const Variant &v) : Form(QString::fromLatin1(v.name)), m_
     const bool plus = v.op == Op::Plus;
 
     // Buttons lie in front of everything else.
-    cmdstop2 = designButton(this, "cmdstop2", {480, 6480, 1815, 855},
-                            ButtonLook{kDarkRed, "imgstop/imgstop", {}, {}, "stop !"});
+    cmdstop2 = designButton(this, "cmdstop2", {480, 6480, 1815, 855}, stopLook(kDarkRed, "stop !"));
     cmdstop2->hide();
-    cmdstart = designButton(this, "cmdstart", {3280, 6480, 1815, 855}, ButtonLook{rgb(192, 0, 192), "imgstart/imgstart"});
+    cmdstart = designButton(this, "cmdstart", {3280, 6480, 1815, 855}, startLook(rgb(192, 0, 192)));
     cmdstart->setAccessibleName(QStringLiteral("START"));
     cmdnaar10 = designButton(this, "cmdnaar10", {v.naar10Left, 6480, 1815, 855},
                              ButtonLook{white(), "imghum/imghumvliegend"});
@@ -106,10 +105,7 @@ TenHopForm::TenHopForm(const Variant &v) : Form(QString::fromLatin1(v.name)), m_
     lbltot10b->hide();
     lblverder10b->hide();
     auto splitLine = [&](const char *name, double x1, double x2) {
-        auto *l = make<rb::Line>(QString::fromLatin1(name), 0, 0, 0, 0);
-        l->setPoints(x1, v.splitTop, x2, v.splitTop + 360);
-        l->setColor(windowText());
-        l->setWidth(3);
+        Line *l = designLine(this, name, x1, v.splitTop, x2, v.splitTop + 360, LineLook{windowText(), 3});
         l->hide();
         return l;
     };
@@ -146,10 +142,7 @@ TenHopForm::TenHopForm(const Variant &v) : Form(QString::fromLatin1(v.name)), m_
     for (int k = 0; k < kBeads; ++k)
         Shpdraad << designShape(this, {"Shpdraad", k}, {120 + 570.0 * k, 4320, 195, 195},
                                 ShapeLook{kBeadAtRest, windowText(), 1, Shape::Kind::Circle});
-    Line1 = make<rb::Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setPoints(240, 4440, 11520, 4440);
-    Line1->setColor(black());
-    Line1->setWidth(3);
+    Line1 = designLine(this, "Line1", 240, 4440, 11520, 4440, LineLook{black(), 3});
     Shape4 = designShape(this, "Shape4", {0, 5760, 11895, 2175}, ShapeLook{rgb(0, 149, 37), rgb(0, 149, 37), 0});
     const ShapeLook post{kDarkRed, windowText(), 1, Shape::Kind::RoundedRectangle};
     Shape1 = designShape(this, "Shape1", {0, 3960, 615, 2055}, post);

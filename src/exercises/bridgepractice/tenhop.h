@@ -11,6 +11,7 @@
 #include "common/ui/form.h"
 
 #include <QList>
+#include <array>
 
 namespace tenhop {
 
@@ -91,18 +92,20 @@ public:
     void cmdnaar10_Click();
     void cmdverder_Click();
 
-protected:
+    // What differs between the two windows, filled field by field.
     struct Variant
     {
-        const char *name;
-        const char *caption;
-        tenhop::Op op;
-        double bandWidth, innerHeight, sumTop;
-        double splitTop, splitLabelTop, tot10Left;
-        double dotSplitTop, dotSumLeft, dotSumTop;
-        double naar10Left, verderLeft, logoLeft;
-        const int *birdLefts; // 21
+        const char *name = "";
+        const char *caption = "";
+        tenhop::Op op = tenhop::Op::Plus;
+        double bandWidth = 0, innerHeight = 0, sumTop = 0;
+        double splitTop = 0, splitLabelTop = 0, tot10Left = 0;
+        double dotSplitTop = 0, dotSumLeft = 0, dotSumTop = 0;
+        double naar10Left = 0, verderLeft = 0, logoLeft = 0;
+        std::array<int, kBeads> birdLefts{};
     };
+
+protected:
     explicit TenHopForm(const Variant &v);
 
     void Form_Load() override;

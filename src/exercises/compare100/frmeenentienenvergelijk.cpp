@@ -109,10 +109,10 @@ frmeenentienenvergelijk::frmeenentienenvergelijk() : CompareForm(QStringLiteral(
     // cmdkies and cmdstart2.
     const Tw check{6360, 3360, 1455, 855};
     const QFont boxFont = designFont("Arial", 27.75, true);
-    cmdstart2 = designButton(this, "cmdstart2", check, {bgr(0x00FFC0FF), "imgstart/imgstart"});
+    cmdstart2 = designButton(this, "cmdstart2", check, startLook(bgr(0x00FFC0FF)));
     cmdstart2->hide();
     txtaantalT = designBox(this, "txtaantalT", {6360, 600, 1335, 810}, {kBox, black(), boxFont, Qt::AlignCenter});
-    cmdkies = designButton(this, "cmdkies", check, {bgr(0x00800080), "imgstart/imgstart"});
+    cmdkies = designButton(this, "cmdkies", check, startLook(bgr(0x00800080)));
     txtaantelT = designBox(this, "txtaantelT", {6360, 600, 1335, 810}, {kLightGreen, black(), boxFont, Qt::AlignCenter});
     txtaantelT->hide();
     // The named numbers: the window writes them, the child never types.
@@ -143,7 +143,7 @@ frmeenentienenvergelijk::frmeenentienenvergelijk() : CompareForm(QStringLiteral(
     Cmd20->hide();
     cmd10->setAccessibleName(QStringLiteral("controle"));
     Cmd20->setAccessibleName(QStringLiteral("controle"));
-    Command1 = designButton(this, "Command1", {8760, 5880, 1695, 735}, {bgr(0x00000080), "imgstop/imgstop"});
+    Command1 = designButton(this, "Command1", {8760, 5880, 1695, 735}, stopLook(bgr(0x00000080)));
     Command1->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
 
     setTabOrderList({cmdstart2, txtaantalT, cmd10, cmdkies, txtaantelT, Cmd20, cmdgelijk, cmdkleiner, cmdgroter,

@@ -96,10 +96,10 @@ frmtienenvergelijk::frmtienenvergelijk() : CompareForm(QStringLiteral("frmtienen
         designShape(this, p.name, p.at, ShapeLook{p.fill, bgr(0x00404080), 5, Shape::Kind::RoundedRectangle});
 
     // Buttons and text boxes.
-    cmdkies = designButton(this, "cmdkies", {6360, 3000, 1455, 735}, {bgr(0x00800080), "imgstart/imgstart"});
-    cmdstart2 = designButton(this, "cmdstart2", {6360, 3000, 1455, 735}, {bgr(0x00FFC0FF), "imgstart/imgstart"});
+    cmdkies = designButton(this, "cmdkies", {6360, 3000, 1455, 735}, startLook(bgr(0x00800080)));
+    cmdstart2 = designButton(this, "cmdstart2", {6360, 3000, 1455, 735}, startLook(bgr(0x00FFC0FF)));
     cmdstart2->hide();
-    Command1 = designButton(this, "Command1", {8640, 5880, 1815, 735}, {bgr(0x00000080), "imgstop/imgstop"});
+    Command1 = designButton(this, "Command1", {8640, 5880, 1815, 735}, stopLook(bgr(0x00000080)));
     Command1->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
 
     const ButtonLook row{QColor(), QString(), QString(), italicFont("Arial", 12, true)};

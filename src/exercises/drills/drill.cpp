@@ -82,10 +82,11 @@ DrillWindow::DrillWindow(const QString &formName, const Description &description
         setStartCentred(true);
 
     // The buttons and the boxes, in their tab order: START first.
-    cmdstart = designButton(this, "cmdstart", {4800, 4920, 975, 855},
-                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, sans(13.5, true), "start"});
-    cmdstop = designButton(this, "cmdstop", {3720, 4920, 975, 855},
-                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, sans(13.5, true), "stop"});
+    ButtonLook start = startLook(rgb(192, 0, 192), "start");
+    ButtonLook stop = stopLook(rgb(128, 0, 0), "stop");
+    start.font = stop.font = sans(13.5, true);
+    cmdstart = designButton(this, "cmdstart", {4800, 4920, 975, 855}, start);
+    cmdstop = designButton(this, "cmdstop", {3720, 4920, 975, 855}, stop);
     cmdoeifout = designButton(this, "cmdoeifout", {3720, 4920, 975, 855},
                               ButtonLook{rgb(128, 128, 255), "imgoeifout/imgoeifout", {}, {}, "Oei een fout !"});
     cmdoeifout->hide();

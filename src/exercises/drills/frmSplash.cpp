@@ -23,7 +23,7 @@ frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
                            ButtonLook{rgb(255, 192, 128), "imgkies/imgkiesplus", QStringLiteral("plus"), big});
     cmdmin = designButton(Frame1, "cmdmin", {1920, 1440, 1215, 1215},
                           ButtonLook{rgb(255, 128, 0), "imgkies/imgkiesmin", QStringLiteral("min"), big});
-    Command1 = designButton(Frame1, "Command1", {3240, 1440, 1215, 1215}, ButtonLook{rgb(128, 0, 0), "imgstop/imgstop"});
+    Command1 = designButton(Frame1, "Command1", {3240, 1440, 1215, 1215}, stopLook(rgb(128, 0, 0)));
     // The prompt lies on the board picture.
     lblProductName = designLabel(Frame1, "lblProductName", {360, 480, 4095, 765},
                                  LabelLook{rgb(255, 0, 0), white(), designFont(QStringLiteral("Arial"), 32.25, true),

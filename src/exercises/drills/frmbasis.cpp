@@ -96,7 +96,7 @@ frmbasis::frmbasis() : DrillMenu(QStringLiteral("frmbasis"))
     describe(frameT, QStringLiteral(" Het eerste getal bestaat uit tientallen of uit tientallen en eenheden"));
 
     // The end button takes the first focus.
-    Cmdeinde = designButton(this, "Cmdeinde", {8280, 4920, 975, 855}, ButtonLook{bgr(0x000080), "imgstop/imgstop"});
+    Cmdeinde = designButton(this, "Cmdeinde", {8280, 4920, 975, 855}, stopLook(bgr(0x000080)));
     connect(Cmdeinde, &Button::clicked, this, &frmbasis::Cmdeinde_Click);
     describe(Cmdeinde, QStringLiteral(" Tot de volgende keer. "));
     makeDrillButtons(kButtons, 1335, 495);

@@ -55,7 +55,7 @@ frmminbasis::frmminbasis() : DrillMenu(QStringLiteral("frmminbasis"))
 
     // The end button takes the first focus.
     Cmdeinde = designButton(this, "Cmdeinde", {8520, 4920, 855, 735},
-                            ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, QStringLiteral("Einde")});
+                            stopLook(rgb(128, 0, 0), QStringLiteral("Einde")));
     connect(Cmdeinde, &Button::clicked, this, &frmminbasis::Cmdeinde_Click);
     describe(Cmdeinde, QStringLiteral(" Tot de volgende keer. "));
     makeDrillButtons(kButtons, 1215, 495);

@@ -24,10 +24,8 @@ frm100veld::frm100veld() : Form(QStringLiteral("frm100veld"))
     setClientSize(11880, 7935);
     setBackColor(rgb(193, 208, 191));
 
-    cmdstop = designButton(this, "cmdstop", {4200, 7080, 975, 855},
-                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "STOP"});
-    cmdstart = designButton(this, "cmdstart", {6360, 7080, 975, 855},
-                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "START"});
+    cmdstop = designButton(this, "cmdstop", {4200, 7080, 975, 855}, stopLook(rgb(128, 0, 0), "STOP"));
+    cmdstart = designButton(this, "cmdstart", {6360, 7080, 975, 855}, startLook(rgb(192, 0, 192), "START"));
     txtwaarde = designBox(this, "txtwaarde", {8640, 240, 1335, 735},
                           BoxLook{white(), black(), italicFont("Arial", 27.75, true), Qt::AlignHCenter, false});
     cmdcontrole = designButton(this, "cmdcontrole", {5280, 7080, 975, 855},

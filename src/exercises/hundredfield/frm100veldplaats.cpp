@@ -36,10 +36,8 @@ frm100veldplaats::frm100veldplaats() : Form(QStringLiteral("frm100veldplaats"))
     setClientSize(11880, 7935);
     setBackColor(kWindow);
 
-    frame100 = make<Frame>(QStringLiteral("frame100"), 4920, 480, 5415, 5655);
-    frame100->setCaption(QStringLiteral("100-veld"));
-    frame100->setBackColor(rgb(149, 149, 149));
-    frame100->setForeColor(white());
+    frame100 = designFrame(this, "frame100", {4920, 480, 5415, 5655}, FrameLook{rgb(149, 149, 149), white()},
+                           QStringLiteral("100-veld"));
     frame100->setEnabled(false);
     lblmemo2 = designLabel(frame100, "lblmemo2", {240, 240, 4095, 375},
                            LabelLook{rgb(149, 149, 149), white(), designFont("Arial", 15.75)},
@@ -51,21 +49,16 @@ frm100veldplaats::frm100veldplaats() : Form(QStringLiteral("frm100veldplaats"))
                             LabelLook{kWindow, black(), designFont("Arial", 14.25), Qt::AlignHCenter});
     lblgetal = designLabel(this, "lblgetal", {840, 1320, 2895, 975},
                            LabelLook{kWindow, black(), designFont("Arial", 48), Qt::AlignHCenter});
-    cmdnieuw = designButton(this, "cmdnieuw", {840, 2520, 2895, 975},
-                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart"});
+    cmdnieuw = designButton(this, "cmdnieuw", {840, 2520, 2895, 975}, startLook(rgb(192, 0, 192)));
     lblmemo = designLabel(this, "lblmemo", {120, 4320, 4575, 1335},
                           LabelLook{kWindow, black(), designFont("Arial", 15.75, true), Qt::AlignHCenter});
     const LabelLook counter{kWindow, white(), designFont("Arial", 27.75), Qt::AlignHCenter};
     lblteller = designLabel(this, "lblteller", {10560, 120, 975, 735}, counter);
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(white());
-    Line1->setWidth(5);
-    Line1->setPoints(10440, 960, 11640, 960);
+    Line1 = designLine(this, "Line1", 10440, 960, 11640, 960, LineLook{white(), 5});
     Lbltotaal = designLabel(this, "Lbltotaal", {10560, 1080, 975, 735}, counter);
     Shape2 = designShape(this, "Shape2", {120, 6360, 5535, 1455},
                          ShapeLook{rgb(72, 119, 145), rgb(47, 77, 94), 4, Shape::Kind::RoundedRectangle});
-    cmdstop = designButton(this, "cmdstop", {720, 6720, 1215, 735},
-                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstop = designButton(this, "cmdstop", {720, 6720, 1215, 735}, stopLook(rgb(128, 0, 0), "STOP"));
     cmdnieuw2 = designButton(this, "cmdnieuw2", {2400, 6720, 1215, 735},
                              ButtonLook{rgb(235, 232, 112), vlag(5), {}, {}, "NIEUW"});
     cmdnieuw2->hide();

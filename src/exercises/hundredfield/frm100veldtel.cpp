@@ -31,10 +31,8 @@ frm100veldtel::frm100veldtel() : Form(QStringLiteral("frm100veldtel"))
     setClientSize(11880, 7935);
     setBackColor(rgb(194, 205, 200));
 
-    cmdstart = designButton(this, "cmdstart", {8520, 7080, 975, 855},
-                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "START"});
-    cmdstop = designButton(this, "cmdstop", {9600, 7080, 975, 855},
-                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstart = designButton(this, "cmdstart", {8520, 7080, 975, 855}, startLook(rgb(192, 0, 192), "START"));
+    cmdstop = designButton(this, "cmdstop", {9600, 7080, 975, 855}, stopLook(rgb(128, 0, 0), "STOP"));
     txtwaarde = designBox(this, "txtwaarde", {8280, 120, 1455, 735},
                           BoxLook{white(), black(), italicFont("Arial", 27.75, true), Qt::AlignHCenter, false});
 

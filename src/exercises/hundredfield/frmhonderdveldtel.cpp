@@ -24,14 +24,10 @@ frmhonderdveldtel::frmhonderdveldtel() : Form(QStringLiteral("frmhonderdveldtel"
     setCaption(QStringLiteral("Tellen op een honderdveld"));
     setClientSize(11880, 7935);
 
-    cmdstop = designButton(this, "cmdstop", {960, 7200, 1335, 615},
-                           ButtonLook{rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "STOP"});
-    cmdstart = designButton(this, "cmdstart", {4440, 7200, 1335, 615},
-                            ButtonLook{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "start"});
-    frame100 = make<Frame>(QStringLiteral("frame100"), 5760, 1320, 5415, 5655);
-    frame100->setCaption(QStringLiteral("100-veld"));
-    frame100->setBackColor(rgb(149, 149, 149));
-    frame100->setForeColor(white());
+    cmdstop = designButton(this, "cmdstop", {960, 7200, 1335, 615}, stopLook(rgb(128, 0, 0), "STOP"));
+    cmdstart = designButton(this, "cmdstart", {4440, 7200, 1335, 615}, startLook(rgb(192, 0, 192), "start"));
+    frame100 = designFrame(this, "frame100", {5760, 1320, 5415, 5655}, FrameLook{rgb(149, 149, 149), white()},
+                           QStringLiteral("100-veld"));
     frame100->setEnabled(false);
     lblmemo2 = designLabel(frame100, "lblmemo2", {240, 240, 4095, 375},
                            LabelLook{rgb(149, 149, 149), white(), designFont("Arial", 15.75)},

@@ -125,8 +125,8 @@ MakeEqualForm::MakeEqualForm(const MakeEqualDesign &design) : Form(QString::from
                             ButtonLook{green, "imgauto/imgautogroen", QStringLiteral("Nieuw"),
                                        designFont("MS Sans Serif", 8.25, true), "NIEUW"});
     cmdnieuw->hide();
-    cmdstart = designButton(this, "cmdstart", design.start, ButtonLook{bgr(0xFF00FF), "imgstart/imgstart", {}, {}, "START"});
-    cmdstop = designButton(this, "cmdstop", design.stop, ButtonLook{bgr(0x000080), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstart = designButton(this, "cmdstart", design.start, startLook(bgr(0xFF00FF), "START"));
+    cmdstop = designButton(this, "cmdstop", design.stop, stopLook(bgr(0x000080), "STOP"));
     logo = designPicture(this, design.logoName, design.logo, "imgvelm/imgvelm");
     for (int i = 0; i < 10; ++i) {
         Button *b = designButton(this, QStringLiteral("cmd%1neermin").arg(i), {double(design.lowerLefts[i]), 4680, 495, 495},

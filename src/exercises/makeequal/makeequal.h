@@ -18,6 +18,7 @@
 #include "common/ui/optionbutton.h"
 
 #include <QList>
+#include <array>
 #include <memory>
 
 namespace makeequal {
@@ -48,21 +49,21 @@ bool biedtKeuze(Soort soort, Rij rij, int boven, int onder);
 
 } // namespace makeequal
 
-// What differs in the design of the two windows.
+// What differs in the design of the two windows, filled field by field.
 struct MakeEqualDesign
 {
-    const char *formName;
-    makeequal::Soort soort;
-    double clientHeight;
-    QColor rest;          // the labels' colour at rest
-    int upperLefts[10];   // the answer rows
-    int lowerLefts[10];
-    rb::Tw nieuw, start, stop;
-    const char *logoName;
-    rb::Tw logo;
-    const char *option;   // "+" or "-"
-    const char *startText[3];
-    const char *question; // after a line break
+    const char *formName = "";
+    makeequal::Soort soort = makeequal::Soort::Plus;
+    double clientHeight = 0;
+    QColor rest{};                    // the labels' colour at rest
+    std::array<int, 10> upperLefts{}; // the answer rows
+    std::array<int, 10> lowerLefts{};
+    rb::Tw nieuw{}, start{}, stop{};
+    const char *logoName = "";
+    rb::Tw logo{};
+    const char *option = "";                 // "+" or "-"
+    std::array<const char *, 3> startText{}; // the three lines of lblinfo
+    const char *question = "";               // after a line break
 };
 
 class MakeEqualForm : public rb::Form

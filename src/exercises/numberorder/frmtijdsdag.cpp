@@ -72,7 +72,7 @@ frmtijdsdag::frmtijdsdag() : Form(QStringLiteral("frmtijdsdag"))
     // START, CONTROLE and NIEUW share one place: NIEUW lies on top, then
     // CONTROLE, then START (the one made last lies in front).
     const Tw knop{1680, 4800, 1935, 975};
-    cmdstart = designButton(this, "cmdstart", knop, ButtonLook{rgb(0xC0, 0x00, 0xC0), "imgstart/imgstart"});
+    cmdstart = designButton(this, "cmdstart", knop, startLook(rgb(0xC0, 0x00, 0xC0)));
     cmdstart->setAccessibleName(QStringLiteral("START"));
     cmdcontrole = designButton(this, "cmdcontrole", knop, ButtonLook{rgb(0xD2, 0x69, 0x00), "imgtijdsdag/cmdcontrole"});
     cmdcontrole->setAccessibleName(QStringLiteral("CONTROLE"));
@@ -80,8 +80,7 @@ frmtijdsdag::frmtijdsdag() : Form(QStringLiteral("frmtijdsdag"))
     cmdnieuw = designButton(this, "cmdnieuw", knop, ButtonLook{rgb(0xC0, 0xC0, 0xC0), "imgbeest/imgbeest05"});
     cmdnieuw->setAccessibleName(QStringLiteral("NIEUW"));
     cmdnieuw->hide();
-    cmdstop = designButton(this, "cmdstop", {1680, 5880, 1935, 975},
-                           ButtonLook{rgb(0x80, 0x00, 0x00), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstop = designButton(this, "cmdstop", {1680, 5880, 1935, 975}, stopLook(rgb(0x80, 0x00, 0x00), "STOP"));
 
     Image6 = designPicture(this, "Image6", {10680, 7440, 480, 420}, "imgvelm/imgvelm");
     for (int k = 0; k < 20; ++k) {
@@ -89,19 +88,13 @@ frmtijdsdag::frmtijdsdag() : Form(QStringLiteral("frmtijdsdag"))
                                       beestPad(k)));
         imgbeest.last()->hide();
     }
-    Line2 = make<Line>(QStringLiteral("Line2"), 0, 0, 0, 0);
-    Line2->setColor(kPurple);
-    Line2->setWidth(6);
-    Line2->setPoints(5520, 1440, 9960, 1440);
+    Line2 = designLine(this, "Line2", 5520, 1440, 9960, 1440, LineLook{kPurple, 6});
     Label1 = designLabel(this, "Label1", {6120, 720, 3375, 615},
                          LabelLook{kListBack, kInk, italicFont("Arial", 20.25), Qt::AlignHCenter, false, true},
                          QStringLiteral("kies en klik"));
     const LabelLook teller{kLilac, kPurple, designFont("Arial", 27.75), Qt::AlignHCenter};
     lblteller = designLabel(this, "lblteller", {10440, 1080, 1095, 855}, teller);
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(kPurple);
-    Line1->setWidth(6);
-    Line1->setPoints(10320, 2280, 11640, 2280);
+    Line1 = designLine(this, "Line1", 10320, 2280, 11640, 2280, LineLook{kPurple, 6});
     lbltotaal = designLabel(this, "lbltotaal", {10440, 2520, 1095, 855}, teller);
 
     struct Row

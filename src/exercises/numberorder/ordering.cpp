@@ -51,10 +51,9 @@ OrderingForm::OrderingForm(const OrderingData &data) : Form(QString::fromLatin1(
                                ButtonLook{rgb(0x80, 0xFF, 0x80), "imgauto/imgautogroen"});
     cmdverbeter->setAccessibleName(QStringLiteral("CONTROLE"));
     cmdverbeter->hide();
-    cmdstart = designButton(this, "cmdstart", {6120, 7080, 1815, 735}, ButtonLook{rgb(0xC0, 0x00, 0xC0), "imgstart/imgstart"});
+    cmdstart = designButton(this, "cmdstart", {6120, 7080, 1815, 735}, startLook(rgb(0xC0, 0x00, 0xC0)));
     cmdstart->setAccessibleName(QStringLiteral("START"));
-    cmdstop = designButton(this, "cmdstop", {8040, 7080, 1935, 735},
-                           ButtonLook{rgb(0x80, 0x00, 0x00), "imgstop/imgstop", {}, {}, "nieuw"});
+    cmdstop = designButton(this, "cmdstop", {8040, 7080, 1935, 735}, stopLook(rgb(0x80, 0x00, 0x00), "nieuw"));
     cmdstop->setAccessibleName(QStringLiteral("STOP"));
 
     drag = new DragSession(this);

@@ -77,10 +77,8 @@ frmmeermin::frmmeermin() : Form(QStringLiteral("frmmeermin"))
     txtinfor->setTextAlignment(Qt::AlignHCenter);
     // The child may type here too; the window writes its information over it.
     txtinfor->setProperty("rbProgramText", true);
-    cmdkies = designButton(this, "cmdkies", {9840, 6000, 855, 855},
-                           ButtonLook{bgr(0xC000C0), "imgstart/imgstart", {}, {}, "START"});
-    cmdstop = designButton(this, "cmdstop", {10920, 6000, 855, 855},
-                           ButtonLook{bgr(0x000080), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdkies = designButton(this, "cmdkies", {9840, 6000, 855, 855}, startLook(bgr(0xC000C0), "START"));
+    cmdstop = designButton(this, "cmdstop", {10920, 6000, 855, 855}, stopLook(bgr(0x000080), "STOP"));
     imgvelm = designPicture(this, "imgvelm", {11280, 6960, 480, 420}, "imgvelm/imgvelm");
 
     // The tab order starts with the ten answer boxes.

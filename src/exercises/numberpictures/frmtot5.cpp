@@ -27,9 +27,11 @@ frmtot5::frmtot5() : Form(QStringLiteral("frmtot5"))
 
     beeld = std::make_unique<NumberPicture>(this, NumberPicture::Loose::Comparing);
 
-    cmdstart = designButton(this, "cmdstart", {6720, 3960, 855, 855},
-                            ButtonLook{bgr(0xC000C0), "imgstart/imgstart", QStringLiteral("tot 10"),
-                                       designFont("MS Sans Serif", 8.25, true), "START"});
+    // START says how far the numbers go under its sign.
+    ButtonLook start = startLook(bgr(0xC000C0), "START");
+    start.caption = QStringLiteral("tot 10");
+    start.font = designFont("MS Sans Serif", 8.25, true);
+    cmdstart = designButton(this, "cmdstart", {6720, 3960, 855, 855}, start);
     // CONTROLE is made after NIEUW so that it lies above it at their shared place.
     cmdnieuw = designButton(this, "cmdnieuw", {6240, 3120, 1575, 735},
                             ButtonLook{bgr(0x00FFFF), "imgfiguur/imgfiguur11", {}, {}, "NIEUW"});
@@ -37,7 +39,7 @@ frmtot5::frmtot5() : Form(QStringLiteral("frmtot5"))
     cmdcontrole = designButton(this, "cmdcontrole", {6240, 3120, 1575, 735},
                                ButtonLook{kGreen, "imgauto/imgautogroen", {}, {}, "CONTROLE"});
     cmdcontrole->hide();
-    cmdstop = designButton(this, "cmdstop", {6240, 3960, 1575, 735}, ButtonLook{bgr(0x000080), "imgstop/imgstop"});
+    cmdstop = designButton(this, "cmdstop", {6240, 3960, 1575, 735}, stopLook(bgr(0x000080)));
     cmdstop->setAccessibleName(QStringLiteral("STOP"));
     cmdstop->hide();
     cmdpijltop = designButton(this, "cmdpijltop", {6360, 1080, 1095, 735}, ButtonLook{kGreen, "imgpijl/imgpijllinks"});

@@ -62,8 +62,7 @@ void frmmaalplus::buildButtons()
     cmdfoutje = designButton(this, "cmdfoutje", {5760, 7080, 615, 615},
                              ButtonLook{buttonFace(), "imgoeifout/imgoeifout", {}, {}, "foutje"});
     makeStop();
-    cmdstart = designButton(this, "cmdstart", {8160, 7440, 1215, 615},
-                            ButtonLook{bgr(0x00FF00FF), "imgstart/imgstart", {}, {}, "START"});
+    cmdstart = designButton(this, "cmdstart", {8160, 7440, 1215, 615}, startLook(bgr(0x00FF00FF), "START"));
     makeNieuw(9480, 7440);
 
     connect(txtaantal1, &TextBox::clicked, this, &frmmaalplus::txtaantal1_Click);

@@ -65,8 +65,7 @@ void frmmaalplusalles::buildButtons()
                            ButtonLook{bgr(0x00C4C4FF), "imgvoet/imgvoetrood", {}, {}, "FOUT"});
     cmdfout->hide();
     makeStop();
-    cmdstart = designButton(this, "cmdstart", {8160, 7440, 1215, 615},
-                            ButtonLook{bgr(0x00FF00FF), "imgstart/imgstart", {}, {}, "START"});
+    cmdstart = designButton(this, "cmdstart", {8160, 7440, 1215, 615}, startLook(bgr(0x00FF00FF), "START"));
     makeNieuw(9480, 7440);
 
     connect(cmdfout, &Button::clicked, this, &frmmaalplusalles::cmdfout_Click);

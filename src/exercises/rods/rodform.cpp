@@ -135,22 +135,14 @@ void RodForm::makeNieuw(double left, double top)
 
 void RodForm::makeStop()
 {
-    cmdstop = designButton(this, "cmdstop", m_layout.stop,
-                           ButtonLook{bgr(0x00000080), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstop = designButton(this, "cmdstop", m_layout.stop, stopLook(bgr(0x00000080), "STOP"));
 }
 
 void RodForm::makeRuler(const QColor &ink, const QColor &labelBack)
 {
-    auto *line = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    line->setColor(ink);
-    line->setWidth(9);
-    line->setPoints(240, 480, 11880, 480);
-    for (int k = 0; k < 10; ++k) {
-        auto *tick = make<Line>(QStringLiteral("linehoeveel"), k, 0, 0, 0, 0);
-        tick->setColor(ink);
-        tick->setWidth(4);
-        tick->setPoints(840.0 + 1080 * k, 480, 840.0 + 1080 * k, 840);
-    }
+    designLine(this, "Line1", 240, 480, 11880, 480, LineLook{ink, 9});
+    for (int k = 0; k < 10; ++k)
+        designLine(this, {"linehoeveel", k}, 840.0 + 1080 * k, 480, 840.0 + 1080 * k, 840, LineLook{ink, 4});
     const LabelLook look{labelBack, ink, designFont("Arial", 14.25), Qt::AlignHCenter};
     const struct
     {

@@ -106,14 +106,14 @@ frmsplitsmachine::frmsplitsmachine() : Form(QStringLiteral("frmsplitsmachine"))
 
     // Buttons and the answer box: the last made lies in front. The hidden
     // second stop comes first, so that it is first in the tab order too.
-    cmdstop = designButton(this, "cmdstop", {10560, 6960, 1215, 855}, ButtonLook{rgb(128, 0, 0), "imgstop/imgstop"});
+    cmdstop = designButton(this, "cmdstop", {10560, 6960, 1215, 855}, stopLook(rgb(128, 0, 0)));
     cmdstop->setAccessibleName(QStringLiteral("STOP"));
     cmd = QList<Button *>(11, nullptr);
     for (int n = 3; n <= 10; ++n)
         cmd[n] = designButton(this, QStringLiteral("cmd%1").arg(n), {10680, 240.0 + 840 * (n - 3), 1095, 615},
                               ButtonLook{rgb(255, 192, 128), {}, num::str(n), arial(24, true)});
     cmdnieuw = QList<Button *>(11, nullptr);
-    const ButtonLook start{rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "START"};
+    const ButtonLook start = startLook(rgb(192, 0, 192), "START");
     const Tw startPlace{1200, 6120, 1335, 975};
     cmdnieuw[3] = designButton(this, "cmdnieuw3", startPlace, start);
     cmdcontrole = designButton(this, "cmdcontrole", startPlace,
@@ -123,7 +123,7 @@ frmsplitsmachine::frmsplitsmachine() : Form(QStringLiteral("frmsplitsmachine"))
     for (int n = 3; n <= 10; ++n)
         cmdnieuw[n]->hide();
     cmdcontrole->hide();
-    cmdstop1 = designButton(this, "cmdstop1", {10560, 6960, 1335, 855}, ButtonLook{rgb(255, 128, 128), "imgstop/imgstop"});
+    cmdstop1 = designButton(this, "cmdstop1", {10560, 6960, 1335, 855}, stopLook(rgb(255, 128, 128)));
     cmdstop1->setAccessibleName(QStringLiteral("STOP"));
     txtmult2 = designBox(this, "txtmult2", {2160, 4680, 855, 735},
                          BoxLook{rgb(255, 255, 192), black(), arial(26.25, true), Qt::AlignHCenter});

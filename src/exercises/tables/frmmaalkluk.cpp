@@ -37,8 +37,7 @@ frmmaalkluk::frmmaalkluk() : Form(QStringLiteral("frmmaalkluk"))
     for (Button *spare : {cmdmaler[0], cmd1[0], cmdprodukt[0], cmdprod[0]})
         spare->hide();
 
-    Frame1 = make<Frame>(QStringLiteral("Frame1"), 4440, 600, 6975, 6495);
-    Frame1->setBackColor(buttonFace());
+    Frame1 = designFrame(this, "Frame1", {4440, 600, 6975, 6495}, FrameLook{buttonFace()});
 
     // In the frame, buttons first (they lie in front of everything).
     Command1 = designButton(Frame1, "Command1", {360, 240, 555, 495}, ButtonLook{{}, {}, QStringLiteral("x"), big});
@@ -82,8 +81,7 @@ frmmaalkluk::frmmaalkluk() : Form(QStringLiteral("frmmaalkluk"))
                                       {960.0 + 480 * ((n - 1) % 10), 720.0 + 480 * ((n - 1) / 10), 555, 495}, cell));
 
     // The window: the equation, the result, the arrows, STOP, the panels.
-    cmdstop = designButton(this, "cmdstop", {1080, 5520, 1455, 735},
-                           ButtonLook{bgr(0x00000080), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstop = designButton(this, "cmdstop", {1080, 5520, 1455, 735}, stopLook(bgr(0x00000080), "STOP"));
     connect(cmdstop, &Button::clicked, this, &frmmaalkluk::cmdstop_Click);
     const QFont large = designFont(QStringLiteral("Arial"), 27.75);
     const LabelLook equation{bgr(0x00FFFFFF), black(), large, Qt::AlignHCenter};

@@ -67,8 +67,7 @@ void TableDrillForm::makeRewards(const QPoint (&at)[20])
 
 void TableDrillForm::makeStop(double left)
 {
-    cmdstop = designButton(this, "cmdstop", {left, 7200, 1215, 615},
-                           ButtonLook{bgr(0x00000080), "imgstop/imgstop", {}, {}, "STOP"});
+    cmdstop = designButton(this, "cmdstop", {left, 7200, 1215, 615}, stopLook(bgr(0x00000080), "STOP"));
 }
 
 void TableDrillForm::makeCounter(Label *&label, const char *name, double left, const QColor &back)
@@ -101,11 +100,7 @@ Label *TableDrillForm::makeRepeatLabel(const Tw &at, const QColor &back)
 
 Line *TableDrillForm::makeLine(const char *name, double x1, double y1, double x2, double y2)
 {
-    auto *line = make<Line>(QString::fromLatin1(name), 0, 0, 0, 0);
-    line->setColor(white());
-    line->setWidth(5);
-    line->setPoints(x1, y1, x2, y2);
-    return line;
+    return designLine(this, name, x1, y1, x2, y2, LineLook{white(), 5});
 }
 
 void TableDrillForm::toontafelknoppen()

@@ -59,26 +59,17 @@ void ChopperForm::Form_Activate()
     cmdcontrole->setVisible(false);
 }
 
-void ChopperForm::makeTopBandTail(double boxLeft, double boxWidth, double boxHeight, const QRectF &vul,
-                                  const QRectF &uitkomst, const QColor &band)
+void ChopperForm::makeTopBandTail(double boxLeft, double boxWidth, double boxHeight, const Tw &vul,
+                                  const Tw &uitkomst, const QColor &band)
 {
-    txtuitkomst = make<TextBox>(QStringLiteral("txtuitkomst"), boxLeft, 0, boxWidth, boxHeight);
-    txtuitkomst->setFont(designFont(QStringLiteral("Arial"), 36));
-    txtuitkomst->setAlignment(Qt::AlignCenter);
-    txtuitkomst->setBackColor(white());
-    txtuitkomst->setForeColor(black()); // also while disabled
+    txtuitkomst = designBox(this, "txtuitkomst", {boxLeft, 0, boxWidth, boxHeight},
+                            BoxLook{white(), black(), designFont("Arial", 36), Qt::AlignCenter, false});
     txtuitkomst->setText(QStringLiteral("?"));
-    txtuitkomst->setEnabled(false);
     connect(txtuitkomst, &TextBox::clicked, this, &ChopperForm::txtuitkomst_Click);
 
-    lblvul = make<Label>(QStringLiteral("lblvul"), vul.x(), vul.y(), vul.width(), vul.height());
-    lblvul->setBackColor(band);
-    lblvul->setForeColor(white());
-    lblvul->setFont(designFont(QStringLiteral("MS Sans Serif"), 24));
-    lblvul->setAlignment(Qt::AlignHCenter);
-    lbluitkomst = make<Label>(QStringLiteral("lbluitkomst"), uitkomst.x(), uitkomst.y(), uitkomst.width(),
-                              uitkomst.height());
-    lbluitkomst->setAlignment(Qt::AlignHCenter);
+    lblvul = designLabel(this, "lblvul", vul,
+                         LabelLook{band, white(), designFont("MS Sans Serif", 24), Qt::AlignHCenter});
+    lbluitkomst = designLabel(this, "lbluitkomst", uitkomst, LabelLook{white(), black(), {}, Qt::AlignHCenter});
     lbluitkomst->hide();
 }
 
@@ -86,10 +77,8 @@ void ChopperForm::makeArrow(const QLineF &pijl1, const QLineF &pijl2, const QLin
 {
     int n = 1;
     for (const QLineF &l : {pijl1, pijl2, pijl3}) {
-        auto *line = make<Line>(QStringLiteral("lijnpijl%1").arg(n++), 0, 0, 0, 0);
-        line->setColor(black());
-        line->setWidth(5);
-        line->setPoints(l.x1(), l.y1(), l.x2(), l.y2());
+        Line *line = designLine(this, QStringLiteral("lijnpijl%1").arg(n++), l.x1(), l.y1(), l.x2(), l.y2(),
+                                LineLook{black(), 5});
         line->hide();
         lijnpijl.append(line);
     }
@@ -97,11 +86,10 @@ void ChopperForm::makeArrow(const QLineF &pijl1, const QLineF &pijl2, const QLin
 
 void ChopperForm::makeChopper(double pictureLeft)
 {
-    imghakselaar = make<Picture>(QStringLiteral("imghakselaar"), pictureLeft, 1440, 3750, 3135);
-    imghakselaar->setPicture(QStringLiteral("imghakselaar"), QStringLiteral("imghakselaar"));
-    Shape1 = make<Shape>(QStringLiteral("Shape1"), 7320, 1200, 4455, 3735);
-    Shape1->setKind(Shape::Kind::RoundedRectangle);
-    Shape1->setFillColor(white()); // the window-background colour
+    imghakselaar = designPicture(this, "imghakselaar", {pictureLeft, 1440, 3750, 3135}, "imghakselaar/imghakselaar");
+    // In the window-background colour.
+    Shape1 = designShape(this, "Shape1", {7320, 1200, 4455, 3735},
+                         ShapeLook{white(), black(), 1, Shape::Kind::RoundedRectangle});
     drag->onDragOver(imghakselaar, [this](QWidget *, DragSession::State, double, double) { imghakselaar_DragOver(); });
 }
 
@@ -109,55 +97,42 @@ void ChopperForm::makeSquares()
 {
     for (int k = 0; k < 10; ++k) {
         const QLineF &l = kCrossings[k];
-        auto *line = make<Line>(QStringLiteral("lijnmin1"), k, 0, 0, 0, 0);
-        line->setColor(black());
-        line->setWidth(5);
-        line->setPoints(l.x1(), l.y1(), l.x2(), l.y2());
+        Line *line = designLine(this, {"lijnmin1", k}, l.x1(), l.y1(), l.x2(), l.y2(), LineLook{black(), 5});
         line->hide();
         lijnmin1.append(line);
     }
     for (int i = 0; i < 10; ++i) {
-        auto *sq = make<Shape>(QStringLiteral("shp1"), i, kSquareLefts[i / 2], i % 2 == 0 ? 5280 : 5880, 555, 495);
-        sq->setFillColor(white());
-        sq->setBorderColor(black());
-        sq->setBorderWidth(1);
+        Shape *sq = designShape(this, {"shp1", i}, {kSquareLefts[i / 2], i % 2 == 0 ? 5280.0 : 5880.0, 555, 495},
+                                ShapeLook{white(), black(), 1});
         sq->hide();
         shp1.append(sq);
     }
-    Shape2 = make<Shape>(QStringLiteral("Shape2"), 7320, 5040, 4455, 1575);
-    Shape2->setKind(Shape::Kind::RoundedRectangle);
-    Shape2->setFillColor(rgb(128, 128, 128));
+    Shape2 = designShape(this, "Shape2", {7320, 5040, 4455, 1575},
+                         ShapeLook{rgb(128, 128, 128), black(), 1, Shape::Kind::RoundedRectangle});
 }
 
-void ChopperForm::makeVerdict(const QList<QPointF> &popPlaces, const QRectF &frame, const QRectF &memo)
+void ChopperForm::makeVerdict(const QList<QPointF> &popPlaces, const Tw &frame, const Tw &memo)
 {
     for (int k = 0; k < popPlaces.size() && k < 8; ++k) {
         const QSize px = kPopSizes[k];
-        auto *p = make<Picture>(QStringLiteral("imgpop"), k, popPlaces[k].x(), popPlaces[k].y(), px2tw(px.width()),
-                                px2tw(px.height()));
-        p->setPicture(QStringLiteral("imgpop"), QStringLiteral("imgpop0%1").arg(k + 1));
+        Picture *p = designPicture(this, {"imgpop", k},
+                                   {popPlaces[k].x(), popPlaces[k].y(), px2tw(px.width()), px2tw(px.height())},
+                                   QStringLiteral("imgpop/imgpop0%1").arg(k + 1));
         p->hide();
         imgpop.append(p);
     }
-    lblmemo = make<Label>(QStringLiteral("lblmemo"), memo.x(), memo.y(), memo.width(), memo.height());
-    lblmemo->setBackColor(rgb(255, 0, 0));
-    lblmemo->setForeColor(white());
-    lblmemo->setFont(designFont(QStringLiteral("Arial"), 15.75));
-    lblmemo->setAlignment(Qt::AlignHCenter);
-    lblmemo->setCaption(QStringLiteral("fout"));
+    lblmemo = designLabel(this, "lblmemo", memo,
+                          LabelLook{rgb(255, 0, 0), white(), designFont("Arial", 15.75), Qt::AlignHCenter},
+                          QStringLiteral("fout"));
     lblmemo->hide();
-    shppop = make<Shape>(QStringLiteral("shppop"), frame.x(), frame.y(), frame.width(), frame.height());
-    shppop->setKind(Shape::Kind::RoundedRectangle);
-    shppop->setFillColor(kVerdictRight);
+    shppop = designShape(this, "shppop", frame, ShapeLook{kVerdictRight, black(), 1, Shape::Kind::RoundedRectangle});
     shppop->hide();
 }
 
 void ChopperForm::makeBars(const QList<double> &tops, double height)
 {
     for (int i = 0; i < tops.size(); ++i) {
-        auto *bar = make<Button>(QStringLiteral("cmd10"), i, 240, tops[i], 4815, height);
-        bar->setGraphical(true);
-        bar->setBackColor(rgb(255, 128, 0));
+        Button *bar = designButton(this, {"cmd10", i}, {240, tops[i], 4815, height}, ButtonLook{rgb(255, 128, 0)});
         bar->hide();
         connect(bar, &Button::clicked, this, [this, i] {
             if (i > 0) // bar 0 drags and takes no clicks
@@ -171,21 +146,12 @@ void ChopperForm::makeBars(const QList<double> &tops, double height)
 
 void ChopperForm::makeBottomButtons(double top, double height, double stopLeft, double startLeft, double checkLeft)
 {
-    cmdstop = make<Button>(QStringLiteral("cmdstop"), stopLeft, top, 1335, height);
-    cmdstop->setGraphical(true);
-    cmdstop->setBackColor(rgb(128, 0, 0));
-    cmdstop->setPicture(QStringLiteral("imgstop"), QStringLiteral("imgstop"));
-    cmdstop->setToolTip(QStringLiteral("STOP"));
+    cmdstop = designButton(this, "cmdstop", {stopLeft, top, 1335, height}, stopLook(rgb(128, 0, 0), "STOP"));
     connect(cmdstop, &Button::clicked, this, &ChopperForm::cmdstop_Click);
-    Command1 = make<Button>(QStringLiteral("Command1"), startLeft, top, 1335, height);
-    Command1->setGraphical(true);
-    Command1->setBackColor(rgb(192, 0, 192));
-    Command1->setPicture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
+    Command1 = designButton(this, "Command1", {startLeft, top, 1335, height}, startLook(rgb(192, 0, 192)));
     connect(Command1, &Button::clicked, this, [this] { Command1_Click(); });
-    cmdcontrole = make<Button>(QStringLiteral("cmdcontrole"), checkLeft, top, 1335, height);
-    cmdcontrole->setGraphical(true);
-    cmdcontrole->setBackColor(rgb(192, 192, 0));
-    cmdcontrole->setPicture(QStringLiteral("imgfiguur"), QStringLiteral("imgfiguur10"));
+    cmdcontrole = designButton(this, "cmdcontrole", {checkLeft, top, 1335, height},
+                               ButtonLook{rgb(192, 192, 0), "imgfiguur/imgfiguur10"});
     cmdcontrole->setAccessibleName(QStringLiteral("controle"));
     cmdcontrole->hide();
     connect(cmdcontrole, &Button::clicked, this, &ChopperForm::cmdcontrole_Click);
@@ -193,10 +159,8 @@ void ChopperForm::makeBottomButtons(double top, double height, double stopLeft, 
 
 void ChopperForm::makeMinusButton(double left, double top, double width, double height)
 {
-    cmdmin = make<Button>(QStringLiteral("cmdmin"), left, top, width, height);
-    cmdmin->setGraphical(true);
-    cmdmin->setBackColor(rgb(0, 255, 0));
-    cmdmin->setFont(designFont(QStringLiteral("Arial"), 24));
+    cmdmin = designButton(this, "cmdmin", {left, top, width, height},
+                          ButtonLook{rgb(0, 255, 0), {}, {}, designFont("Arial", 24)});
     cmdmin->hide();
     connect(cmdmin, &Button::clicked, this, &ChopperForm::cmdmin_Click);
 }

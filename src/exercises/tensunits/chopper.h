@@ -5,9 +5,10 @@
 // the units to take away; an answer box checked as text; a verdict memo in a
 // rounded frame with a reward picture for a right answer.
 //
-// Each window builds its own design with the make...() helpers below, in its
+// Each window builds its own design with the make...() builders below, in its
 // design order, and adds what is its own.
 
+#include "common/ui/design.h"
 #include "common/ui/drag.h"
 #include "common/ui/form.h"
 
@@ -83,12 +84,12 @@ protected:
     virtual void resetOwn() {}
 
     // Builders, called in the window's design order (front first).
-    void makeTopBandTail(double boxLeft, double boxWidth, double boxHeight, const QRectF &vul,
-                         const QRectF &uitkomst, const QColor &band);
+    void makeTopBandTail(double boxLeft, double boxWidth, double boxHeight, const rb::Tw &vul,
+                         const rb::Tw &uitkomst, const QColor &band);
     void makeArrow(const QLineF &pijl1, const QLineF &pijl2, const QLineF &pijl3);
     void makeChopper(double pictureLeft);
     void makeSquares();
-    void makeVerdict(const QList<QPointF> &popPlaces, const QRectF &frame, const QRectF &memo);
+    void makeVerdict(const QList<QPointF> &popPlaces, const rb::Tw &frame, const rb::Tw &memo);
     void makeBars(const QList<double> &tops, double height);
     void makeBottomButtons(double top, double height, double stopLeft, double startLeft, double checkLeft);
     void makeMinusButton(double left, double top, double width, double height);

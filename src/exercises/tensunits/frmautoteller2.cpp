@@ -54,7 +54,7 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
         {"cmdmin", {7560, 6360, 1815, 735}, {kMinBack, {}, "-", arial(26.25)}, &cmdmin, false},
         {"cmdmin10", {7560, 7200, 855, 615}, {kMinBack, {}, "- 10", arial(9.75, true)}, &cmdmin10, true},
         {"cmdmin1", {8520, 7200, 855, 615}, {kMinBack, {}, "- 1", arial(9.75, true)}, &cmdmin1, true},
-        {"cmdstop", {9600, 6360, 1815, 735}, {rgb(128, 0, 0), "imgstop/imgstop", {}, {}, "stop !"}, &cmdstop, true},
+        {"cmdstop", {9600, 6360, 1815, 735}, stopLook(rgb(128, 0, 0), "stop !"), &cmdstop, true},
     };
     for (const Key &k : keys) {
         *k.button = designButton(this, k.name, k.at, k.look);
@@ -77,10 +77,7 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
 
     // Top band, front first: the stroke over the "=", the labels, then the
     // band behind them.
-    linefout = make<Line>(QStringLiteral("linefout"), 0, 0, 0, 0);
-    linefout->setColor(white());
-    linefout->setWidth(5);
-    linefout->setPoints(6960, 480, 6720, 1080);
+    linefout = designLine(this, "linefout", 6960, 480, 6720, 1080, LineLook{white(), 5});
     linefout->hide();
     struct Band
     {
@@ -97,9 +94,7 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
     const LabelLook bandLook{kBand, white(), arial(36), Qt::AlignHCenter};
     for (const Band &b : band)
         *b.label = designLabel(this, b.name, {b.left, 360, b.width, 855}, bandLook, QString::fromLatin1(b.caption));
-    Shape2 = make<Shape>(QStringLiteral("Shape2"), 0, 0, 11895, 1215);
-    Shape2->setFillColor(kBand);
-    Shape2->setBorderColor(black());
+    Shape2 = designShape(this, "Shape2", {0, 0, 11895, 1215}, ShapeLook{kBand, black()});
 
     // Split row: two arrows from the second number down to the step sums,
     // the lights on both sides.
@@ -114,23 +109,17 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
         {"Line7", 4560, 2880, 4560, 3600},  {"Line8", 4320, 3360, 4560, 3600},  {"Line9", 4800, 3360, 4560, 3600},
         {"Line10", 6720, 2880, 6720, 3840}, {"Line11", 6480, 3600, 6720, 3840}, {"Line12", 6960, 3600, 6720, 3840},
     };
-    for (const Segment &s : arrows) {
-        auto *line = make<Line>(QString::fromLatin1(s.name), 0, 0, 0, 0);
-        line->setColor(black());
-        line->setWidth(5);
-        line->setPoints(s.x1, s.y1, s.x2, s.y2);
-    }
+    for (const Segment &s : arrows)
+        designLine(this, s.name, s.x1, s.y1, s.x2, s.y2, LineLook{black(), 5});
     const LabelLook split{kBand, white(), arial(26.25, false, true), Qt::AlignHCenter};
     lbltienen = designLabel(this, "lbltienen", {3720, 2040, 1695, 855}, split);
     lblenen = designLabel(this, "lblenen", {5760, 2040, 1695, 855}, split);
     const double lightLeft[2] = {7800, 2880};
     for (int k = 0; k < 2; ++k) {
-        imgrood[k] = make<Picture>(QStringLiteral("imgrood"), lightLeft[k], 2160, 480, 480, nullptr, k);
-        imgrood[k]->setPicture(QStringLiteral("imglicht"), QStringLiteral("imglichtrood"));
+        imgrood[k] = designPicture(this, {"imgrood", k}, {lightLeft[k], 2160, 480, 480}, "imglicht/imglichtrood");
         imgrood[k]->setAccessibleName(QStringLiteral("rood licht"));
         imgrood[k]->hide();
-        imggroen[k] = make<Picture>(QStringLiteral("imggroen"), lightLeft[k], 2160, 480, 480, nullptr, k);
-        imggroen[k]->setPicture(QStringLiteral("imglicht"), QStringLiteral("imglichtgroen"));
+        imggroen[k] = designPicture(this, {"imggroen", k}, {lightLeft[k], 2160, 480, 480}, "imglicht/imglichtgroen");
         imggroen[k]->setAccessibleName(QStringLiteral("groen licht"));
         imggroen[k]->hide();
     }
@@ -158,18 +147,12 @@ frmautoteller2::frmautoteller2() : Form(QStringLiteral("frmautoteller2"))
     lbltest->hide();
     lblteller = designLabel(this, "lblteller", {7200, 4920, 2175, 855}, hiddenValue);
     lblteller->hide();
-    Shape1 = make<Shape>(QStringLiteral("Shape1"), 360, 3600, 4695, 2415);
-    Shape1->setKind(Shape::Kind::RoundedRectangle);
-    Shape1->setFillColor(kRow);
-    Shape1->setBorderColor(kRow);
-    Shape1->setBorderWidth(3);
+    Shape1 = designShape(this, "Shape1", {360, 3600, 4695, 2415},
+                         ShapeLook{kRow, kRow, 3, Shape::Kind::RoundedRectangle});
 
     // Bottom band.
-    Image2 = make<Picture>(QStringLiteral("Image2"), 11160, 7440, 480, 420);
-    Image2->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
-    Shape4 = make<Shape>(QStringLiteral("Shape4"), -120, 6120, 12015, 1935);
-    Shape4->setFillColor(rgb(0, 149, 37));
-    Shape4->setBorderColor(black());
+    Image2 = designPicture(this, "Image2", {11160, 7440, 480, 420}, "imgvelm/imgvelm");
+    Shape4 = designShape(this, "Shape4", {-120, 6120, 12015, 1935}, ShapeLook{rgb(0, 149, 37), black()});
 }
 
 void frmautoteller2::Form_Load() { centreer(); }

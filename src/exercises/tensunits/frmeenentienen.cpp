@@ -1,5 +1,6 @@
 #include "exercises/tensunits/frmeenentienen.h"
 
+#include "common/ui/design.h"
 #include "common/ui/fonts.h"
 #include "common/rules/numbers.h"
 #include "common/rules/numberwords.h"
@@ -19,15 +20,8 @@ const QColor kRight(0, 255, 0);
 const QColor kWrong(255, 0, 0);
 
 const char *const kTensNames[] = {"cmd10", "Cmd20", "Cmd30", "Cmd40", "Cmd50", "Cmd60", "Cmd70", "Cmd80", "Cmd90"};
-const int kTensLefts[] = {240, 1095, 1950, 2805, 3660, 4515, 5370, 6225, 7080};
-const int kUnitLefts[] = {240, 1095, 1950, 2805, 3660, 4515, 5400, 6225, 7080};
-
-QFont digitFont()
-{
-    QFont f = designFont(QStringLiteral("Arial"), 12, true);
-    f.setItalic(true);
-    return f;
-}
+const double kTensLefts[] = {240, 1095, 1950, 2805, 3660, 4515, 5370, 6225, 7080};
+const double kUnitLefts[] = {240, 1095, 1950, 2805, 3660, 4515, 5400, 6225, 7080};
 
 } // namespace
 
@@ -39,40 +33,32 @@ frmeenentienen::frmeenentienen() : Form(QStringLiteral("frmeenentienen"))
 
     // Push buttons and the number box (always in front); START first in the
     // tab order.
-    cmdkies = make<Button>(QStringLiteral("cmdkies"), 6360, 2880, 1575, 855);
-    cmdkies->setGraphical(true);
-    cmdkies->setBackColor(rgb(192, 0, 192));
-    cmdkies->setPicture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
+    cmdkies = designButton(this, "cmdkies", {6360, 2880, 1575, 855}, startLook(rgb(192, 0, 192)));
     connect(cmdkies, &Button::clicked, this, &frmeenentienen::cmdkies_Click);
 
-    cmdstop = make<Button>(QStringLiteral("cmdstop"), 6360, 4080, 1575, 855);
-    cmdstop->setGraphical(true);
-    cmdstop->setBackColor(rgb(128, 0, 0));
-    cmdstop->setPicture(QStringLiteral("imgstop"), QStringLiteral("imgstop"));
+    cmdstop = designButton(this, "cmdstop", {6360, 4080, 1575, 855}, stopLook(rgb(128, 0, 0)));
     cmdstop->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
     connect(cmdstop, &Button::clicked, this, &frmeenentienen::cmdstop_Click);
 
-    txtaantalT = make<TextBox>(QStringLiteral("txtaantalT"), 6120, 120, 2175, 810);
-    txtaantalT->setBackColor(numberBoxColor());
-    txtaantalT->setForeColor(black()); // also while disabled
-    txtaantalT->setFont(designFont(QStringLiteral("Arial"), 27.75, true));
-    txtaantalT->setAlignment(Qt::AlignCenter);
-    txtaantalT->setEnabled(false);
+    txtaantalT = designBox(
+        this, "txtaantalT", {6120, 120, 2175, 810},
+        BoxLook{numberBoxColor(), black(), designFont("Arial", 27.75, true), Qt::AlignCenter, false});
 
+    // The digit buttons "1" ... "9": first those of the tens, then those of
+    // the units, in the same row.
+    const QFont digit = italicFont("Arial", 12, true);
     for (int i = 0; i < 9; ++i) {
         const int k = i + 1;
-        auto *t = make<Button>(QString::fromLatin1(kTensNames[i]), kTensLefts[i], 5280, 615, 615);
-        t->setCaption(QString::number(k));
-        t->setFont(digitFont());
+        Button *t = designButton(this, kTensNames[i], {kTensLefts[i], 5280, 615, 615},
+                                 ButtonLook{{}, {}, QString::number(k), digit});
         t->hide();
         connect(t, &Button::clicked, this, [this, k] { tens_Click(k); });
         tensButtons.append(t);
     }
     for (int i = 0; i < 9; ++i) {
         const int k = i + 1;
-        auto *u = make<Button>(QStringLiteral("cmd%1").arg(k), kUnitLefts[i], 5280, 615, 615);
-        u->setCaption(QString::number(k));
-        u->setFont(digitFont());
+        Button *u = designButton(this, QStringLiteral("cmd%1").arg(k), {kUnitLefts[i], 5280, 615, 615},
+                                 ButtonLook{{}, {}, QString::number(k), digit});
         u->hide();
         connect(u, &Button::clicked, this, [this, k] { units_Click(k); });
         unitButtons.append(u);
@@ -82,58 +68,54 @@ frmeenentienen::frmeenentienen() : Form(QStringLiteral("frmeenentienen"))
     lblstaaf = makeTensBars(this, QStringLiteral("lblstaaf"), 9, 720, 360, 4455, 255, 360);
     lblstaaf1 = makeUnitCells(this, QStringLiteral("lblstaaf1"),
                               {720, 1170, 1620, 2085, 2535, 2985, 3435, 3885, 4350, 4800}, 3600, 375, 255);
-    Image2 = make<Picture>(QStringLiteral("Image2"), 240, 360, 345, 225);
-    Image1 = make<Picture>(QStringLiteral("Image1"), 5280, 360, 345, 225);
-    imgpijlL = make<Picture>(QStringLiteral("imgpijlL"), 240, 1920, 225, 345);
-    imgpijlL->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntrechts"));
-    imgpijlR = make<Picture>(QStringLiteral("imgpijlR"), 5400, 1920, 225, 360);
-    imgpijlR->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntlinks"));
-    Image4 = make<Picture>(QStringLiteral("Image4"), 240, 3600, 345, 225);
-    Image3 = make<Picture>(QStringLiteral("Image3"), 5280, 3600, 345, 225);
-    Image5 = make<Picture>(QStringLiteral("Image5"), 2760, 3990, 345, 225);
-    for (Picture *p : {Image2, Image1, Image5})
-        p->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntop"));
-    for (Picture *p : {Image4, Image3})
-        p->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntneer"));
+    // The arrow heads round the bars and the cells.
+    struct Arrow
+    {
+        Picture *frmeenentienen::*member;
+        const char *name;
+        Tw at;
+        const char *picture;
+    };
+    const Arrow arrows[] = {
+        {&frmeenentienen::Image2, "Image2", {240, 360, 345, 225}, "imgpijlpunt/imgpijlpuntop"},
+        {&frmeenentienen::Image1, "Image1", {5280, 360, 345, 225}, "imgpijlpunt/imgpijlpuntop"},
+        {&frmeenentienen::imgpijlL, "imgpijlL", {240, 1920, 225, 345}, "imgpijlpunt/imgpijlpuntrechts"},
+        {&frmeenentienen::imgpijlR, "imgpijlR", {5400, 1920, 225, 360}, "imgpijlpunt/imgpijlpuntlinks"},
+        {&frmeenentienen::Image4, "Image4", {240, 3600, 345, 225}, "imgpijlpunt/imgpijlpuntneer"},
+        {&frmeenentienen::Image3, "Image3", {5280, 3600, 345, 225}, "imgpijlpunt/imgpijlpuntneer"},
+        {&frmeenentienen::Image5, "Image5", {2760, 3990, 345, 225}, "imgpijlpunt/imgpijlpuntop"},
+    };
+    for (const Arrow &a : arrows)
+        this->*a.member = designPicture(this, a.name, a.at, QString::fromLatin1(a.picture));
     imgprima = makeRewardPictures(this, QStringLiteral("imgprima"),
                                   {{6120, 1680}, {6120, 1080}, {6120, 2280}, {7560, 1680}, {7560, 2280}, {7440, 1080}},
                                   {5, 7, 11, 6, 10, 8});
-    lblinfo = make<Label>(QStringLiteral("lblinfo"), 240, 4440, 5775, 495);
-    lblinfo->setBackColor(rgb(192, 64, 0));
-    lblinfo->setForeColor(rgb(255, 255, 0));
-    {
-        QFont f = designFont(QStringLiteral("Arial"), 21.75, true);
-        f.setItalic(true);
-        lblinfo->setFont(f);
-    }
-    lblinfo->setAlignment(Qt::AlignHCenter);
-    lblleesgetal = make<Label>(QStringLiteral("lblleesgetal"), 240, 6360, 7335, 855);
-    lblleesgetal->setBackColor(rgb(255, 255, 128));
-    lblleesgetal->setForeColor(rgb(255, 0, 0));
-    {
-        QFont f = designFont(QStringLiteral("Arial"), 26.25);
-        f.setItalic(true);
-        lblleesgetal->setFont(f);
-    }
-    lblleesgetal->setAlignment(Qt::AlignHCenter);
-    Image6 = make<Picture>(QStringLiteral("Image6"), 7800, 6840, 480, 420);
-    Image6->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
+    lblinfo = designLabel(
+        this, "lblinfo", {240, 4440, 5775, 495},
+        LabelLook{rgb(192, 64, 0), rgb(255, 255, 0), italicFont("Arial", 21.75, true), Qt::AlignHCenter});
+    lblleesgetal = designLabel(
+        this, "lblleesgetal", {240, 6360, 7335, 855},
+        LabelLook{rgb(255, 255, 128), rgb(255, 0, 0), italicFont("Arial", 26.25), Qt::AlignHCenter});
+    Image6 = designPicture(this, "Image6", {7800, 6840, 480, 420}, "imgvelm/imgvelm");
 
-    Shape2 = make<Shape>(QStringLiteral("Shape2"), 600, 240, 4695, 3735);
-    Shape2->setFilled(false);
-    Shape2->setBorderWidth(1);
-    Shape1 = make<Shape>(QStringLiteral("Shape1"), 120, 120, 5895, 4200);
-    Shape1->setKind(Shape::Kind::RoundedRectangle);
-    Shape1->setFillColor(rgb(224, 224, 224));
-    Shape1->setBorderWidth(4);
-    Shape3 = make<Shape>(QStringLiteral("Shape3"), 120, 5040, 7815, 1095);
-    Shape3->setKind(Shape::Kind::RoundedRectangle);
-    Shape3->setFillColor(rgb(255, 128, 0));
-    Shape3->setBorderWidth(3);
-    Shape4 = make<Shape>(QStringLiteral("Shape4"), 120, 6240, 7575, 1095);
-    Shape4->setKind(Shape::Kind::RoundedRectangle);
-    Shape4->setFillColor(rgb(255, 255, 128));
-    Shape4->setBorderWidth(3);
+    struct Panel
+    {
+        Shape *frmeenentienen::*member;
+        const char *name;
+        Tw at;
+        ShapeLook look;
+    };
+    const Panel panels[] = {
+        {&frmeenentienen::Shape2, "Shape2", {600, 240, 4695, 3735}, ShapeLook{QColor(), black(), 1}},
+        {&frmeenentienen::Shape1, "Shape1", {120, 120, 5895, 4200},
+         ShapeLook{rgb(224, 224, 224), black(), 4, Shape::Kind::RoundedRectangle}},
+        {&frmeenentienen::Shape3, "Shape3", {120, 5040, 7815, 1095},
+         ShapeLook{rgb(255, 128, 0), black(), 3, Shape::Kind::RoundedRectangle}},
+        {&frmeenentienen::Shape4, "Shape4", {120, 6240, 7575, 1095},
+         ShapeLook{rgb(255, 255, 128), black(), 3, Shape::Kind::RoundedRectangle}},
+    };
+    for (const Panel &p : panels)
+        this->*p.member = designShape(this, p.name, p.at, p.look);
 }
 
 void frmeenentienen::Form_Load()

@@ -41,9 +41,8 @@ frmhakselaar::frmhakselaar() : ChopperForm(QStringLiteral("frmhakselaar"))
     const LabelLook bandLook{kBand, white(), designFont("Arial", 27.75), Qt::AlignHCenter};
     for (const Band &b : band)
         *b.label = designLabel(this, b.name, {b.left, 120, 1335, 615}, bandLook, QString::fromLatin1(b.caption));
-    makeTopBandTail(8160, 1575, 885, QRectF(9840, 120, 2055, 735), QRectF(11160, 120, 615, 615), kBand);
-    Shape3 = make<Shape>(QStringLiteral("Shape3"), 0, 0, 11895, 975);
-    Shape3->setFillColor(kBand);
+    makeTopBandTail(8160, 1575, 885, Tw{9840, 120, 2055, 735}, Tw{11160, 120, 615, 615}, kBand);
+    Shape3 = designShape(this, "Shape3", {0, 0, 11895, 975}, ShapeLook{kBand});
 
     // The arrow in front of the chipper, the squares with their crossing
     // lines, the verdict.
@@ -52,15 +51,12 @@ frmhakselaar::frmhakselaar() : ChopperForm(QStringLiteral("frmhakselaar"))
     makeSquares();
     makeVerdict({{5760, 2280}, {5760, 2400}, {5760, 2520}, {5640, 2520}, {5760, 2520}, {5880, 2400}, {5760, 2400},
                  {5640, 2520}},
-                QRectF(5400, 2160, 1815, 3375), QRectF(5520, 3840, 1575, 1455));
+                Tw{5400, 2160, 1815, 3375}, Tw{5520, 3840, 1575, 1455});
 
     // The tray and the bottom band.
-    Shape5 = make<Shape>(QStringLiteral("Shape5"), 0, 960, 5295, 5895);
-    Shape5->setFillColor(rgb(255, 224, 192));
-    Image2 = make<Picture>(QStringLiteral("Image2"), 11280, 7320, 480, 420);
-    Image2->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
-    Shape4 = make<Shape>(QStringLiteral("Shape4"), 0, 6840, 11895, 1095);
-    Shape4->setFillColor(rgb(0, 128, 0));
+    Shape5 = designShape(this, "Shape5", {0, 960, 5295, 5895}, ShapeLook{rgb(255, 224, 192)});
+    Image2 = designPicture(this, "Image2", {11280, 7320, 480, 420}, "imgvelm/imgvelm");
+    Shape4 = designShape(this, "Shape4", {0, 6840, 11895, 1095}, ShapeLook{rgb(0, 128, 0)});
 }
 
 void frmhakselaar::Command1_Click()

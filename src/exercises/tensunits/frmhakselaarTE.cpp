@@ -41,10 +41,9 @@ frmhakselaarTE::frmhakselaarTE() : ChopperForm(QStringLiteral("frmhakselaarTE"))
     const LabelLook bandLook{kBand, white(), designFont("Arial", 27.75), Qt::AlignHCenter};
     for (const Band &b : band)
         *b.label = designLabel(this, b.name, {b.left, 120, b.width, 615}, bandLook, QString::fromLatin1(b.caption));
-    makeTopBandTail(8640, 1335, 1005, QRectF(9960, 120, 1815, 735), QRectF(10800, 120, 975, 615), kBand);
+    makeTopBandTail(8640, 1335, 1005, Tw{9960, 120, 1815, 735}, Tw{10800, 120, 975, 615}, kBand);
     connect(txtuitkomst, &TextBox::textChanged, this, &frmhakselaarTE::txtuitkomst_Change);
-    Shape3 = make<Shape>(QStringLiteral("Shape3"), 0, 0, 11895, 975);
-    Shape3->setFillColor(kBand);
+    Shape3 = designShape(this, "Shape3", {0, 0, 11895, 975}, ShapeLook{kBand});
 
     makeArrow(QLineF(7560, 2640, 8040, 2520), QLineF(7920, 2040, 8040, 2520), QLineF(5040, 1200, 8040, 2520));
     makeChopper(7560);
@@ -52,28 +51,22 @@ frmhakselaarTE::frmhakselaarTE() : ChopperForm(QStringLiteral("frmhakselaarTE"))
 
     // The instruction in its dashed frame (the minus button covers it when
     // shown), then the verdict.
-    lblmem = make<Label>(QStringLiteral("lblmem"), 5520, 5760, 1575, 975);
-    lblmem->setBackColor(rgb(255, 128, 0));
-    lblmem->setForeColor(white());
-    lblmem->setFont(designFont(QStringLiteral("Arial"), 14.25));
-    lblmem->setAlignment(Qt::AlignHCenter);
+    lblmem = designLabel(this, "lblmem", {5520, 5760, 1575, 975},
+                         LabelLook{rgb(255, 128, 0), white(), designFont("Arial", 14.25), Qt::AlignHCenter});
     lblmem->hide();
-    Shape7 = make<Shape>(QStringLiteral("Shape7"), 5400, 5640, 1815, 1215);
-    Shape7->setFilled(false);
+    const ShapeLook dashed{QColor(), black(), 1};
+    Shape7 = designShape(this, "Shape7", {5400, 5640, 1815, 1215}, dashed);
     Shape7->setBorderStyle(Qt::DashLine);
     makeVerdict({{5760, 2280}, {5760, 2280}, {5760, 2640}, {5760, 2520}, {5640, 2400}, {5760, 2400}, {5760, 2280},
                  {5760, 2520}},
-                QRectF(5400, 2040, 1815, 3375), QRectF(5520, 3720, 1575, 1455));
+                Tw{5400, 2040, 1815, 3375}, Tw{5520, 3720, 1575, 1455});
 
     // The tray with the frame of the bars that can be taken away, and the
     // bottom band.
-    Shape6 = make<Shape>(QStringLiteral("Shape6"), 120, 1560, 5055, 5295);
-    Shape6->setFilled(false);
+    Shape6 = designShape(this, "Shape6", {120, 1560, 5055, 5295}, dashed);
     Shape6->setBorderStyle(Qt::DashLine);
-    Shape5 = make<Shape>(QStringLiteral("Shape5"), 0, 960, 5295, 6015);
-    Shape5->setFillColor(rgb(255, 224, 192));
-    Shape4 = make<Shape>(QStringLiteral("Shape4"), 0, 6960, 11895, 975);
-    Shape4->setFillColor(rgb(0, 128, 0));
+    Shape5 = designShape(this, "Shape5", {0, 960, 5295, 6015}, ShapeLook{rgb(255, 224, 192)});
+    Shape4 = designShape(this, "Shape4", {0, 6960, 11895, 975}, ShapeLook{rgb(0, 128, 0)});
 }
 
 void frmhakselaarTE::Command1_Click()

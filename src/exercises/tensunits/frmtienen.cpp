@@ -1,5 +1,6 @@
 #include "exercises/tensunits/frmtienen.h"
 
+#include "common/ui/design.h"
 #include "common/ui/fonts.h"
 #include "common/rules/numbers.h"
 #include "common/ui/pictures.h"
@@ -18,7 +19,7 @@ struct AnswerButton
 {
     const char *name;
     const char *caption;
-    int left;
+    double left;
 };
 
 // From left to right; button i is worth 10 * (i + 1).
@@ -40,19 +41,14 @@ frmtienen::frmtienen() : Form(QStringLiteral("frmtienen"))
 
     // Push buttons and the number box (always in front), START first: it
     // has the focus when the window is first shown.
-    cmdkies = make<Button>(QStringLiteral("cmdkies"), 6240, 2880, 1815, 855);
-    cmdkies->setGraphical(true);
-    cmdkies->setBackColor(rgb(192, 0, 192));
-    cmdkies->setPicture(QStringLiteral("imgstart"), QStringLiteral("imgstart"));
+    cmdkies = designButton(this, "cmdkies", {6240, 2880, 1815, 855}, startLook(rgb(192, 0, 192)));
     connect(cmdkies, &Button::clicked, this, &frmtienen::cmdkies_Click);
 
+    const QFont digits = italicFont("Arial", 12, true);
     for (int i = 0; i < 10; ++i) {
         const AnswerButton &a = kAnswers[i];
-        auto *b = make<Button>(QString::fromLatin1(a.name), a.left, 5280, 615, 615);
-        b->setCaption(QString::fromLatin1(a.caption));
-        QFont f = designFont(QStringLiteral("Arial"), 12, true);
-        f.setItalic(true);
-        b->setFont(f);
+        Button *b = designButton(this, a.name, {a.left, 5280, 615, 615},
+                                 ButtonLook{{}, {}, QString::fromLatin1(a.caption), digits});
         const int k = i + 1;
         connect(b, &Button::clicked, this, [this, k] { answer_Click(k); });
         answerButtons.append(b);
@@ -60,58 +56,48 @@ frmtienen::frmtienen() : Form(QStringLiteral("frmtienen"))
     // The design colour of "60"; a plain button does not show it.
     answerButtons[5]->setBackColor(rgb(0, 192, 0));
 
-    txtaantalT = make<TextBox>(QStringLiteral("txtaantalT"), 6120, 240, 1935, 810);
-    txtaantalT->setBackColor(numberBoxColor());
-    txtaantalT->setForeColor(black()); // also while disabled
-    txtaantalT->setFont(designFont(QStringLiteral("Arial"), 27.75, true));
-    txtaantalT->setAlignment(Qt::AlignCenter);
-    txtaantalT->setEnabled(false);
+    txtaantalT = designBox(
+        this, "txtaantalT", {6120, 240, 1935, 810},
+        BoxLook{numberBoxColor(), black(), designFont("Arial", 27.75, true), Qt::AlignCenter, false});
 
-    cmstop = make<Button>(QStringLiteral("cmstop"), 6600, 4200, 1455, 735);
-    cmstop->setGraphical(true);
-    cmstop->setBackColor(rgb(128, 0, 0));
-    cmstop->setPicture(QStringLiteral("imgstop"), QStringLiteral("imgstop"));
+    cmstop = designButton(this, "cmstop", {6600, 4200, 1455, 735}, stopLook(rgb(128, 0, 0)));
     cmstop->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
     connect(cmstop, &Button::clicked, this, &frmtienen::cmstop_Click);
 
     // Pictures, labels and shapes, front first.
-    Image6 = make<Picture>(QStringLiteral("Image6"), 7680, 5640, 480, 420);
-    Image6->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
-    lblinfo = make<Label>(QStringLiteral("lblinfo"), 6240, 3840, 1815, 255);
-    lblinfo->setCaption(QStringLiteral("START"));
-    lblinfo->setBackColor(rgb(192, 0, 192));
-    lblinfo->setForeColor(white());
-    lblinfo->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    lblinfo->setAlignment(Qt::AlignHCenter);
-    Image5 = make<Picture>(QStringLiteral("Image5"), 120, 4200, 6315, 750);
-    Image5->setPicture(QStringLiteral("imgkinderrij"), QStringLiteral("imgkinderrij"));
-    Shape3 = make<Shape>(QStringLiteral("Shape3"), 0, 5040, 7575, 1095);
-    Shape3->setKind(Shape::Kind::RoundedRectangle);
-    Shape3->setFillColor(rgb(255, 128, 0));
-    Shape3->setBorderWidth(3);
+    Image6 = designPicture(this, "Image6", {7680, 5640, 480, 420}, "imgvelm/imgvelm");
+    lblinfo = designLabel(
+        this, "lblinfo", {6240, 3840, 1815, 255},
+        LabelLook{rgb(192, 0, 192), white(), designFont("MS Sans Serif", 8.25, true), Qt::AlignHCenter},
+        QStringLiteral("START"));
+    Image5 = designPicture(this, "Image5", {120, 4200, 6315, 750}, "imgkinderrij/imgkinderrij");
+    Shape3 = designShape(this, "Shape3", {0, 5040, 7575, 1095},
+                         ShapeLook{rgb(255, 128, 0), black(), 3, Shape::Kind::RoundedRectangle});
     imgprima = makeRewardPictures(this, QStringLiteral("imgprima"),
                                   {{6120, 1800}, {6120, 1200}, {7560, 1800}, {6120, 2280}, {7560, 2280}, {7560, 1200}},
                                   {5, 7, 2, 6, 10, 8});
-    Shape2 = make<Shape>(QStringLiteral("Shape2"), 600, 240, 4695, 3735);
-    Shape2->setFilled(false);
-    Shape2->setBorderWidth(1);
-    Image4 = make<Picture>(QStringLiteral("Image4"), 240, 3600, 345, 225);
-    Image3 = make<Picture>(QStringLiteral("Image3"), 5280, 3600, 345, 225);
-    for (Picture *p : {Image4, Image3})
-        p->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntneer"));
-    Image2 = make<Picture>(QStringLiteral("Image2"), 240, 360, 345, 225);
-    Image1 = make<Picture>(QStringLiteral("Image1"), 5280, 360, 345, 225);
-    for (Picture *p : {Image2, Image1})
-        p->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntop"));
-    imgpijlL = make<Picture>(QStringLiteral("imgpijlL"), 240, 1920, 225, 345);
-    imgpijlL->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntrechts"));
-    imgpijlR = make<Picture>(QStringLiteral("imgpijlR"), 5400, 1920, 225, 360);
-    imgpijlR->setPicture(QStringLiteral("imgpijlpunt"), QStringLiteral("imgpijlpuntlinks"));
+    Shape2 = designShape(this, "Shape2", {600, 240, 4695, 3735}, ShapeLook{QColor(), black(), 1});
+    // The arrow heads round the bars.
+    struct Arrow
+    {
+        Picture *frmtienen::*member;
+        const char *name;
+        Tw at;
+        const char *picture;
+    };
+    const Arrow arrows[] = {
+        {&frmtienen::Image4, "Image4", {240, 3600, 345, 225}, "imgpijlpunt/imgpijlpuntneer"},
+        {&frmtienen::Image3, "Image3", {5280, 3600, 345, 225}, "imgpijlpunt/imgpijlpuntneer"},
+        {&frmtienen::Image2, "Image2", {240, 360, 345, 225}, "imgpijlpunt/imgpijlpuntop"},
+        {&frmtienen::Image1, "Image1", {5280, 360, 345, 225}, "imgpijlpunt/imgpijlpuntop"},
+        {&frmtienen::imgpijlL, "imgpijlL", {240, 1920, 225, 345}, "imgpijlpunt/imgpijlpuntrechts"},
+        {&frmtienen::imgpijlR, "imgpijlR", {5400, 1920, 225, 360}, "imgpijlpunt/imgpijlpuntlinks"},
+    };
+    for (const Arrow &a : arrows)
+        this->*a.member = designPicture(this, a.name, a.at, QString::fromLatin1(a.picture));
     lblstaaf = makeTensBars(this, QStringLiteral("lblstaaf"), 10, 720, 360, 4455, 255, 360);
-    Shape1 = make<Shape>(QStringLiteral("Shape1"), 120, 120, 5895, 3975);
-    Shape1->setKind(Shape::Kind::RoundedRectangle);
-    Shape1->setFillColor(rgb(224, 224, 224));
-    Shape1->setBorderWidth(4);
+    Shape1 = designShape(this, "Shape1", {120, 120, 5895, 3975},
+                         ShapeLook{rgb(224, 224, 224), black(), 4, Shape::Kind::RoundedRectangle});
 
     QList<QWidget *> order{cmdkies};
     for (Button *b : answerButtons)
