@@ -53,7 +53,25 @@ void MDIForm2::aftrek2_Click()
 
 void MDIForm2::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window through its frame ends the program.
+    // While a board or an exercise is in use the main window is disabled,
+    // and a disabled window cannot be closed: the closing screen is the way
+    // out. Otherwise closing it through its frame ends the program.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     program().end();
+}
+
+void MDIForm2::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isEnabled() || !isMinimized())
+        return;
+    // A disabled main window stays as it is: minimising it would take the
+    // board or exercise it owns off the screen with it.
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    QMetaObject::invokeMethod(
+        this, [this, before] { setWindowState(before & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
 }

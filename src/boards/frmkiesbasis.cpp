@@ -11,46 +11,49 @@ REKENBORD_FORM(frmkiesbasis);
 
 namespace {
 
-// The exercise buttons on their grid, in tab order. The last three are the
-// ways to the two hundred-field windows that no other button opens and to
-// the second board.
+// The exercise buttons on their grid, in tab order, each with the window it
+// opens and the name assistive technology reads: that window's caption. The
+// last three are the ways to the two hundred-field windows that no other
+// button opens and to the second board.
 const Board::ButtonPlace kButtons[] = {
-    {"cmdgetalbeeld", 4800, 3840, "frmtot5"},
-    {"cmdsplits", 5880, 3840, "frmsplits"},
-    {"cmdsplitsmachine", 6960, 3840, "frmsplitsmachine"},
-    {"cmdweegschaal", 8040, 3840, "frmweegschaalgelijk"},
-    {"cmdbrug", 9120, 3840, "frmbrug"},
-    {"cmdbrugmin", 4800, 4560, "frmbrugmin"},
-    {"cmdgelijkplus", 5880, 4560, "frmplusgelijk"},
-    {"cmdgelijkmin", 6960, 4560, "frmmingelijk"},
-    {"cmdbrugplusschema", 8040, 4560, "frmbrugplus"},
-    {"cmdbrugminschema", 9120, 4560, "frmbrugminx"},
-    {"cmdtien", 3720, 5640, "frmtienen"},
-    {"cmdtienvergelijk", 4800, 5640, "frmtienenvergelijk"},
-    {"cmdTE", 5880, 5640, "frmeenentienen"},
-    {"cmdTEvergelijk", 6960, 5640, "frmeenentienenvergelijk"},
-    {"cmdleesgetal", 8040, 5640, "frmleesgetal"},
-    {"cmdtienbepaal", 9120, 5640, "frm100veldtiental"},
-    {"cmdgetalrij", 4800, 6360, "frmgetalrij"},
-    {"cmdgrootklein", 10200, 5640, "frmgrootklein"},
-    {"cmdgetalreeks", 5880, 6360, "frmgetalreeks"},
-    {"cmd100veld", 6960, 7080, "frmvoorna100"},
-    {"cmd100veldtel", 8040, 7080, "frm100veldtel"},
-    {"cmd100veldrijen", 9120, 7080, "Frm100veldrijen"},
-    {"cmd100veldtellen", 10200, 7080, "frmhonderdveldtel"},
-    {"cmd100plaats", 5880, 7080, "frm100veldplaats"},
-    {"cmdbrugdraad", 9120, 6360, "frmbrugdraad2b"},
-    {"cmdbrugdraadmin", 10200, 6360, "frmbrugdraad2minb"},
-    {"cmdautoteller", 4800, 7080, "frmautoteller2"},
-    {"cmdhakselaar", 6960, 6360, "frmhakselaar"},
-    {"cmdhakTE", 8040, 6360, "frmhakselaarTE"},
-    {"cmdweek", 3720, 7080, "frmtijdsdag"},
-    {"cmdmaalkluk", 10200, 3840, "frmsleepdag"},
-    {"cmddelen4", 10200, 4560, "frmsleepmaand"},
-    {"cmdgetalvoorna", 3720, 6360, "frmvoorna"},
-    {"cmd100zoek", 3720, 3840, "frm100veld"},
-    {"cmd100meermin", 3720, 4560, "frm100veldtellen"},
-    {"cmdbord2", 2040, 6705, "frmkiesbasis2"},
+    {"cmdgetalbeeld", 4800, 3840, "frmtot5", "Getalbeelden, getallen vergelijken"},
+    {"cmdsplits", 5880, 3840, "frmsplits", "LEER EN OEFEN DE SPLITSING VAN DE GETALLEN"},
+    {"cmdsplitsmachine", 6960, 3840, "frmsplitsmachine", "SPLITSMACHINE"},
+    {"cmdweegschaal", 8040, 3840, "frmweegschaalgelijk", "Weegschaal: gelijk maken"},
+    {"cmdbrug", 9120, 3840, "frmbrug", "Brug over de tien : optellen"},
+    {"cmdbrugmin", 4800, 4560, "frmbrugmin", "Brug over de tien: aftrekken"},
+    {"cmdgelijkplus", 5880, 4560, "frmplusgelijk", "Getalbeelden, gelijk maken door +"},
+    {"cmdgelijkmin", 6960, 4560, "frmmingelijk", "Getalbeelden, gelijk maken door -"},
+    {"cmdbrugplusschema", 8040, 4560, "frmbrugplus", "Brug : schema met plus"},
+    {"cmdbrugminschema", 9120, 4560, "frmbrugminx", "Brug :  schema met min"},
+    {"cmdtien", 3720, 5640, "frmtienen", "Tientallen leren kennen"},
+    {"cmdtienvergelijk", 4800, 5640, "frmtienenvergelijk", "Twee tientallen vergelijken"},
+    {"cmdTE", 5880, 5640, "frmeenentienen", "TE leren kennen"},
+    {"cmdTEvergelijk", 6960, 5640, "frmeenentienenvergelijk", "Twee getallen TE vergelijken"},
+    {"cmdleesgetal", 8040, 5640, "frmleesgetal", "Getallen lezen en schrijven"},
+    {"cmdtienbepaal", 9120, 5640, "frm100veldtiental", "Vorige en volgende tiental bepalen"},
+    {"cmdgetalrij", 4800, 6360, "frmgetalrij", "Een getallenrij aanvullen"},
+    {"cmdgrootklein", 10200, 5640, "frmgrootklein", "Getallen : klein en groot"},
+    {"cmdgetalreeks", 5880, 6360, "frmgetalreeks",
+     "Getallenreeksen verder zetten, let op de afstand tussen 2 getallen"},
+    {"cmd100veld", 6960, 7080, "frmvoorna100", "Getallen invullen op het honderdveld"},
+    {"cmd100veldtel", 8040, 7080, "frm100veldtel", "Optellen of aftrekken op het honderdveld"},
+    {"cmd100veldrijen", 9120, 7080, "Frm100veldrijen",
+     "Vul een deeltje van het honderdveld in : links - , rechts +, bovenaan -10  onderaan +10"},
+    {"cmd100veldtellen", 10200, 7080, "frmhonderdveldtel", "Tellen op een honderdveld"},
+    {"cmd100plaats", 5880, 7080, "frm100veldplaats", "Plaats het cijfer op het 100-veld"},
+    {"cmdbrugdraad", 9120, 6360, "frmbrugdraad2b", "Over het volgende tiental"},
+    {"cmdbrugdraadmin", 10200, 6360, "frmbrugdraad2minb", "Over het volgende tiental met min"},
+    {"cmdautoteller", 4800, 7080, "frmautoteller2", "autoteller"},
+    {"cmdhakselaar", 6960, 6360, "frmhakselaar", "hakseltien"},
+    {"cmdhakTE", 8040, 6360, "frmhakselaarTE", "TE hakselaar"},
+    {"cmdweek", 3720, 7080, "frmtijdsdag", "Dagen van de week"},
+    {"cmdmaalkluk", 10200, 3840, "frmsleepdag", "orden dagen van de week"},
+    {"cmddelen4", 10200, 4560, "frmsleepmaand", "orden maanden van het jaar"},
+    {"cmdgetalvoorna", 3720, 6360, "frmvoorna", "Getallen aanvullen op een getallenlijn"},
+    {"cmd100zoek", 3720, 3840, "frm100veld", "Zoeken op het honderdveld"},
+    {"cmd100meermin", 3720, 4560, "frm100veldtellen", "Honderdveld : bewerkingen + en -"},
+    {"cmdbord2", 2040, 6705, "frmkiesbasis2", "KEUZEBORD, tweede keuzebord"},
 };
 
 const QHash<QString, QStringList> &descriptions()
@@ -175,8 +178,6 @@ frmkiesbasis::frmkiesbasis() : Board(QStringLiteral("frmkiesbasis"))
         previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
     setSwitchable(switchableNames(), Switching::Hide);
     button(QStringLiteral("cmdweek"))->setToolTip(QStringLiteral("dagen"));
-    // The one button without a description is named after the window it opens.
-    button(QStringLiteral("cmdgetalvoorna"))->setAccessibleName(QStringLiteral("Getallen aanvullen op een getallenlijn"));
 
     connect(lbleen, &Label::mouseMoved, this, [this] { lblbord->setCaption(generalText(QStringLiteral("lbleen"))); });
     connect(lbltwee, &Label::mouseMoved, this, [this] { lblbord->setCaption(generalText(QStringLiteral("lbltwee"))); });

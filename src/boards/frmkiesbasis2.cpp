@@ -11,19 +11,23 @@ REKENBORD_FORM(frmkiesbasis2);
 
 namespace {
 
+// The exercise buttons, in tab order, each with the window it opens and the
+// name assistive technology reads: that window's caption.
 const Board::ButtonPlace kButtons[] = {
-    {"cmdmaalplus", 3000, 5760, "frmmaalplus"},
-    {"cmdmaal", 4080, 5760, "frmmaalplus2"},
-    {"cmdmaalxp", 5160, 5760, "frmmaalplus2xp"},
-    {"cmdtafelsall", 6240, 5760, "frmmaalplusalles"},
-    {"cmdmaal4", 7320, 5760, "frmmaal4"},
-    {"cmdmaalkluk", 8400, 5760, "frmmaalkluk"},
-    {"cmdverdeel", 4080, 6960, "frmdelen"},
-    {"cmddelen4", 5160, 6960, "frmdelen4"},
-    {"cmdoefenbrugplus", 9840, 3960, "frmreeksbrugplus"},
-    {"cmdoefenbrugmin", 9840, 4880, "frmreeksbrugmin"},
-    {"cmdTEmeermin", 9840, 5800, "frmmeermin"},
-    {"cmdtrainer", 9840, 6960, "frmSplash"},
+    {"cmdmaalplus", 3000, 5760, "frmmaalplus", "Vermenigvuldiging : hoeveel x"},
+    {"cmdmaal", 4080, 5760, "frmmaalplus2",
+     "Vermenigvuldiging : productgetallen leren, productgetallen leren per tafel"},
+    {"cmdmaalxp", 5160, 5760, "frmmaalplus2xp",
+     "Vermenigvuldiging : productgetallen leren, alleen productgetallen onthouden"},
+    {"cmdtafelsall", 6240, 5760, "frmmaalplusalles", "Vermenigvuldiging : alle tafels oefenen"},
+    {"cmdmaal4", 7320, 5760, "frmmaal4", "Vermenigvuldiging automatiseren"},
+    {"cmdmaalkluk", 8400, 5760, "frmmaalkluk", "Tafels automatiseren"},
+    {"cmdverdeel", 4080, 6960, "frmdelen", "Kijk en deel"},
+    {"cmddelen4", 5160, 6960, "frmdelen4", "Deling automatiseren"},
+    {"cmdoefenbrugplus", 9840, 3960, "frmreeksbrugplus", "Oefenreeks : brug met plus over 10"},
+    {"cmdoefenbrugmin", 9840, 4880, "frmreeksbrugmin", "Oefenreeks : brug met min over 10"},
+    {"cmdTEmeermin", 9840, 5800, "frmmeermin", "Oefenreeks TE : meer of minder"},
+    {"cmdtrainer", 9840, 6960, "frmSplash", "rekentrainer: kies plus of min"},
 };
 
 const QHash<QString, QStringList> &descriptions()

@@ -7,7 +7,10 @@
 #include "common/ui/pictures.h"
 #include "support/harness.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QWindow>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -113,9 +116,17 @@ private slots:
         ProgramFixture f;
         BigForm big(child ? rb::Form::Kind::Child : rb::Form::Kind::TopLevel);
         big.centreer();
-        QCOMPARE(big.leftTw(), (screenTw().width() - 30000) / 2.0);
-        QCOMPARE(big.topTw(), (screenTw().height() - 24000) / 2.0);
-        QVERIFY(big.leftTw() < 0 && big.topTw() < 0);
+        const double left = big.leftTw(), top = big.topTw();
+        QCOMPARE(left, (screenTw().width() - big.widthTw()) / 2.0);
+        QCOMPARE(top, (screenTw().height() - big.heightTw()) / 2.0);
+        QVERIFY(big.widthTw() >= 30000 && big.heightTw() >= 24000); // the frame counts
+        QVERIFY(left < 0 && top < 0);
+        // Before its first showing a window is centred on the frame it will
+        // get: once shown and framed, it is centred on the same place.
+        big.showForm();
+        big.centreer();
+        QCOMPARE(big.leftTw(), left);
+        QCOMPARE(big.topTw(), top);
     }
 
     void stopShowsTheClosingScreen()
@@ -235,6 +246,97 @@ private slots:
     {
         ProgramFixture f;
         f.program().mainWindow()->close();
+        QCOMPARE(f.endCount(), 1);
+    }
+
+    // Every board, menu, chooser, drill and exercise is owned by the main
+    // window, so that a window manager keeps it above the main window, also
+    // after a hidden window gave back its native window; the introduction and
+    // the closing screen live inside the main window.
+    void everyWindowIsOwnedByTheMainWindow()
+    {
+        ProgramFixture f;
+        QWindow *main = f.program().mainWindow()->windowHandle();
+        QVERIFY(main);
+        for (const QString &name : rb::Program::formNames()) {
+            if (name == QLatin1String("frminfo"))
+                continue; // starts the end of the program
+            rb::Form *form = f.program().form(name);
+            QVERIFY2(form, qPrintable(name));
+            if (name == QLatin1String("frmmecenaat1")) {
+                QCOMPARE(form->kind(), rb::Form::Kind::Child);
+                QVERIFY(f.program().mainWindow()->isAncestorOf(form));
+                continue;
+            }
+            QCOMPARE(form->kind(), rb::Form::Kind::TopLevel);
+            QVERIFY2(!form->parentWidget(), qPrintable(name)); // a disabled main window leaves it usable
+            for (int showing = 1; showing <= 2; ++showing) {
+                form->showForm();
+                QVERIFY2(form->windowHandle(), qPrintable(name));
+                QVERIFY2(form->windowHandle()->transientParent() == main,
+                         qPrintable(QStringLiteral("%1, showing %2").arg(name).arg(showing)));
+                form->hideForm();
+                QTRY_VERIFY2(!form->windowHandle(), qPrintable(name)); // the native window is given back
+            }
+        }
+        auto *closing = f.program().form(QStringLiteral("frminfo"));
+        QCOMPARE(closing->kind(), rb::Form::Kind::Child);
+        QVERIFY(f.program().mainWindow()->isAncestorOf(closing));
+    }
+
+    // Windows of a fixed design size offer no minimise and no maximise: a
+    // minimised exercise would leave the child before the disabled main
+    // window. The frame names its boxes, so that a window manager does not
+    // offer them all.
+    void noWindowOffersMinimiseOrMaximise()
+    {
+        ProgramFixture f;
+        for (const QString &name : rb::Program::formNames()) {
+            rb::Form *form = f.program().form(name);
+            if (form->kind() != rb::Form::Kind::TopLevel)
+                continue;
+            const Qt::WindowFlags flags = form->windowFlags();
+            QVERIFY2(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), qPrintable(name));
+            QVERIFY2(flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint), qPrintable(name));
+            QVERIFY2(form->minimumSize() == form->maximumSize(), qPrintable(name));
+        }
+    }
+
+    // The disabled main window cannot be closed (close box, Alt+F4) nor
+    // minimised while a board or an exercise is in use; once enabled again
+    // (the closing screen), closing it ends the program.
+    void theDisabledMainWindowStaysAsItIs()
+    {
+        ProgramFixture f;
+        rb::Form *w = openExercise(f, QStringLiteral("cmdsplits"), QStringLiteral("frmsplits"));
+        QVERIFY(w && w->isVisible());
+        QMainWindow *main = f.program().mainWindow();
+        QVERIFY(!main->isEnabled());
+
+        QCloseEvent close;
+        QApplication::sendEvent(main, &close);
+        QVERIFY(!close.isAccepted());
+        QVERIFY(!f.ended());
+        QVERIFY(w->isVisible());
+        QVERIFY(main->isVisible());
+
+        const Qt::WindowStates before = main->windowState();
+        main->setWindowState(before | Qt::WindowMinimized);
+        QTRY_COMPARE(main->windowState(), before);
+        QVERIFY(w->isVisible());
+
+        click(ctl(w, "cmdstop"));
+        rb::Form *board = f.program().existing(QStringLiteral("frmkiesbasis"));
+        QVERIFY(board && board->isVisible());
+        QVERIFY(!main->isEnabled());
+        QApplication::sendEvent(main, &close);
+        QVERIFY(!f.ended());
+
+        click(ctl(board, "cmdstop")); // the closing screen enables the main window
+        QVERIFY(main->isEnabled());
+        QCloseEvent again;
+        QApplication::sendEvent(main, &again);
+        QVERIFY(again.isAccepted());
         QCOMPARE(f.endCount(), 1);
     }
 };

@@ -2,6 +2,9 @@
 // state of each kind of control, the name change a new caption announces,
 // and the first board read as a screen reader reads it.
 
+#include "boards/frmkiesbasis.h"
+#include "boards/frmkiesbasis2.h"
+#include "common/ui/board.h"
 #include "common/ui/controls.h"
 #include "common/ui/optionbutton.h"
 #include "common/ui/program.h"
@@ -9,6 +12,8 @@
 #include "support/harness.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 
 using namespace rbtest;
 
@@ -228,8 +233,12 @@ private slots:
         }
         QCOMPARE(buttons, 37); // STOP and the 36 exercise buttons
         QCOMPARE(byObject[ctl(&board, "cmdstop")].name, QStringLiteral("STOP"));
-        QCOMPARE(byObject[ctl(&board, "cmdsplits")].name, QStringLiteral(" splitsing memoriseren"));
-        QCOMPARE(byObject[ctl(&board, "cmdweek")].name, QStringLiteral(" metend rekenen "));
+        QCOMPARE(byObject[ctl(&board, "cmdsplits")].name, QStringLiteral("LEER EN OEFEN DE SPLITSING VAN DE GETALLEN"));
+        QCOMPARE(byObject[ctl(&board, "cmdweek")].name, QStringLiteral("Dagen van de week"));
+        QCOMPARE(byObject[ctl(&board, "cmdgelijkplus")].name, QStringLiteral("Getalbeelden, gelijk maken door +"));
+        QVERIFY(QAccessible::queryAccessibleInterface(ctl(&board, "cmdsplits"))
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral(" splitsing memoriseren")));
 
         // STOP pressed through assistive technology leaves the board as a click does.
         QAccessibleInterface *stop = QAccessible::queryAccessibleInterface(ctl(&board, "cmdstop"));
@@ -258,6 +267,97 @@ private slots:
         for (const QString &b : std::as_const(nameless))
             qWarning().noquote() << "no name:" << b;
         QCOMPARE(nameless.size(), 0);
+    }
+
+    // A screen reader tells the text boxes of a window apart: every box has
+    // a name of its own in its window, and the name leaves what the box
+    // shows alone.
+    void everyTextBoxHasANameOfItsOwn()
+    {
+        ProgramFixture f;
+        QStringList faults;
+        int boxes = 0;
+        for (const QString &name : rb::Program::formNames()) {
+            rb::Form *form = f.program().form(name);
+            QList<QWidget *> list;
+            for (QLineEdit *t : form->findChildren<QLineEdit *>())
+                list << t;
+            for (QTextEdit *t : form->findChildren<QTextEdit *>())
+                list << t;
+            QHash<QString, QString> seen;
+            for (QWidget *box : std::as_const(list)) {
+                ++boxes;
+                QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(box);
+                const QString heard = ai ? ai->text(QAccessible::Name) : QString();
+                const QString where = name + QLatin1Char('/') + box->objectName();
+                if (heard.trimmed().isEmpty())
+                    faults << where + QStringLiteral(": no name");
+                else if (seen.contains(heard))
+                    faults << where + QStringLiteral(": \"") + heard + QStringLiteral("\" as ") + seen[heard];
+                seen.insert(heard, box->objectName());
+                if (auto *line = qobject_cast<QLineEdit *>(box); line && ai)
+                    QCOMPARE(ai->text(QAccessible::Value), line->text());
+            }
+        }
+        for (const QString &fault : std::as_const(faults))
+            qWarning().noquote() << fault;
+        QVERIFY(boxes > 400);
+        QCOMPARE(faults.size(), 0);
+    }
+
+    // Board buttons are read by the caption of the window they open, told
+    // apart by the first line of their description where two windows share
+    // a caption; no two buttons of a board sound the same.
+    void boardButtonsAreNamedByTheirWindows_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::newRow("first board") << QStringLiteral("frmkiesbasis");
+        QTest::newRow("second board") << QStringLiteral("frmkiesbasis2");
+    }
+
+    void boardButtonsAreNamedByTheirWindows()
+    {
+        QFETCH(QString, board);
+        ProgramFixture f;
+        auto *b = static_cast<rb::Board *>(f.program().form(board));
+        QHash<QString, QString> seen;
+        int buttons = 0;
+        const auto &targets = board == QLatin1String("frmkiesbasis") ? frmkiesbasis::buttonTargets()
+                                                                     : frmkiesbasis2::buttonTargets();
+        for (const auto &[button, target] : targets) {
+            rb::Form *window = f.program().form(target);
+            QVERIFY2(window, qPrintable(target));
+            QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(b->button(button));
+            const QString heard = ai->text(QAccessible::Name);
+            QString caption = window->caption().trimmed();
+            if (caption.isEmpty()) // a window without a title bar
+                caption = window->accessibleName();
+            QVERIFY2(heard.startsWith(caption), qPrintable(button + QStringLiteral(": ") + heard));
+            QVERIFY2(!seen.contains(heard), qPrintable(button + QStringLiteral(" sounds as ") + seen[heard]));
+            seen.insert(heard, button);
+            QCOMPARE(ai->text(QAccessible::Description), b->button(button)->accessibleDescription());
+            ++buttons;
+        }
+        QCOMPARE(buttons, board == QLatin1String("frmkiesbasis") ? 36 : 12);
+    }
+
+    // Windows without a title bar (the plus/min chooser, the drills) are
+    // announced by a name of their own when they come up.
+    void windowsWithoutATitleBarHaveANameOfTheirOwn()
+    {
+        ProgramFixture f;
+        QHash<QString, QString> seen;
+        for (const QString &name : rb::Program::formNames()) {
+            rb::Form *form = f.program().form(name);
+            if (form->hasTitleBar() || form->kind() != rb::Form::Kind::TopLevel)
+                continue;
+            const QString heard = QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name);
+            QVERIFY2(!heard.trimmed().isEmpty(), qPrintable(name));
+            QVERIFY2(!seen.contains(heard), qPrintable(name + QStringLiteral(" sounds as ") + seen[heard]));
+            seen.insert(heard, name);
+            QVERIFY2(form->caption().isEmpty(), qPrintable(name)); // no caption was added
+        }
+        QVERIFY(seen.size() >= 29); // the chooser and the 28 drills
     }
 };
 

@@ -112,6 +112,14 @@ ChildEvent ChildEvent::restart()
     return e;
 }
 
+ChildEvent ChildEvent::close(const QString &window)
+{
+    ChildEvent e;
+    e.kind = Kind::Close;
+    e.window = window;
+    return e;
+}
+
 bool ChildEvent::operator==(const ChildEvent &o) const { return toLine() == o.toLine(); }
 
 namespace {
@@ -132,6 +140,7 @@ const char *kindName(ChildEvent::Kind k)
     case ChildEvent::Kind::Wait: return "wait";
     case ChildEvent::Kind::Stop: return "stop";
     case ChildEvent::Kind::Restart: return "restart";
+    case ChildEvent::Kind::Close: return "close";
     }
     return "?";
 }
@@ -208,6 +217,7 @@ QString ChildEvent::toLine() const
         f << QString::number(count);
         break;
     case Kind::Stop:
+    case Kind::Close:
         f << enc(window);
         break;
     case Kind::Restart:
@@ -245,6 +255,8 @@ std::optional<ChildEvent> ChildEvent::fromLine(const QString &line)
         e = stop(dec(f[1]));
     } else if (k == QLatin1String("restart") && f.size() == 1) {
         e = restart();
+    } else if (k == QLatin1String("close") && f.size() == 2) {
+        e = close(dec(f[1]));
     } else {
         return std::nullopt;
     }
@@ -285,6 +297,8 @@ QString ChildEvent::toCpp() const
         return QStringLiteral("ChildEvent::stop(%1)").arg(w);
     case Kind::Restart:
         return QStringLiteral("ChildEvent::restart()");
+    case Kind::Close:
+        return QStringLiteral("ChildEvent::close(%1)").arg(w);
     }
     return QString();
 }
@@ -784,6 +798,19 @@ bool ChildInput::perform(const ChildEvent &e)
     case ChildEvent::Kind::Restart:
         // Nothing for the input to do: the session starts the program anew.
         return true;
+    case ChildEvent::Kind::Close: {
+        QWidget *w = window(e.window);
+        if (!w)
+            return false;
+        // What the toolkit does with the window manager's request: the
+        // window's close event, which the window may refuse.
+        QPointer<QWidget> target(w);
+        steps.push_back([target] {
+            if (target)
+                target->close();
+        });
+        break;
+    }
     }
     run(std::move(steps));
     return true;

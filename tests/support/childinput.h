@@ -5,7 +5,8 @@
 // move, a drag, a key (held down or not), typed text, or, standing in for
 // time passing, ticks of a window's timer or a short real wait; and one
 // thing a teacher does: end an exercise the child is stuck in, through the
-// work of its STOP button. Events name
+// work of its STOP button; and a close request (the frame's close box or
+// Alt+F4). Events name
 // the window they act on and points in that window's pixels, so that a list
 // of them can be written down, replayed in a fresh program and pasted into a
 // fixed test (toCpp()).
@@ -40,7 +41,7 @@ namespace rbtest {
 
 struct ChildEvent
 {
-    enum class Kind { Click, DoubleClick, Move, Drag, Key, Type, Tick, Wait, Stop, Restart };
+    enum class Kind { Click, DoubleClick, Move, Drag, Key, Type, Tick, Wait, Stop, Restart, Close };
 
     Kind kind = Kind::Click;
     // Click, DoubleClick, Move, Drag: the window the pointer is over (a form
@@ -72,6 +73,9 @@ struct ChildEvent
     // in an exercise that hides its STOP until the child is done. Carried
     // out by the session that runs the program (ChildSession).
     static ChildEvent restart();
+    // A request to close the window, as its close box or Alt+F4 makes it
+    // through the window manager.
+    static ChildEvent close(const QString &window);
 
     // One line of an event log, and back.
     QString toLine() const;

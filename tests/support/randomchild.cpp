@@ -4,6 +4,7 @@
 
 #include "app/frminfo.h"
 #include "common/ui/controls.h"
+#include "common/ui/program.h"
 #include "common/ui/timer.h"
 
 #include <QAbstractButton>
@@ -608,6 +609,20 @@ ChildEvent RandomChild::next(ChildInput &input, const QMap<QString, int> *shows)
                 return ChildEvent::restart();
         }
     }
+    // Now and then the child tries the frame's close box (or Alt+F4) of the
+    // window on top, and of the main window while that is disabled: neither
+    // may end the program nor leave the child without a way on. No draw is
+    // spent on it, so that the runs go on as they did.
+    ++m_events;
+    const bool mainDisabled = rb::Program::exists() && !rb::program().mainEnabled();
+    if (m_events % 97 == 0 && !input.windows().isEmpty()) {
+        QWidget *top = input.windows().first();
+        // An enabled main window closes the program, as it should.
+        if (mainDisabled || (rb::Program::exists() && top != rb::program().mainWindow()))
+            return ChildEvent::close(ChildInput::windowName(top));
+    }
+    if (m_events % 389 == 0 && mainDisabled)
+        return ChildEvent::close(QStringLiteral("MDIForm2"));
     // (No draw is spent where there is nothing to answer, so that the runs
     // elsewhere stay as they were.)
     if (!input.windows().isEmpty()) {

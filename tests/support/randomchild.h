@@ -187,6 +187,7 @@ private:
     int patience(ChildInput &input) const;
     QStringList m_screenBefore;
     int m_sameScreen = 0;
+    int m_events = 0;
     bool m_teacherWaited = false;
     int m_teacherHelped = 0;
 };

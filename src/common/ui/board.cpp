@@ -132,19 +132,12 @@ Button *Board::makeExerciseButton(const ButtonPlace &place, const QString &descr
     button->setPicture(QStringLiteral("imgbordknop"), name);
     m_buttons.insert(name, button);
     connect(button, &Button::clicked, this, [this, target] { openoefening(target); });
+    // The button shows only a picture: assistive technology reads the name
+    // of the window it opens, and the description the board shows.
+    button->setAccessibleName(QString::fromUtf8(place.spoken));
     if (!description.isEmpty()) {
         describe(button, description);
-        // The button shows only a picture: assistive technology reads the
-        // first line of its description as its name, the whole as its
-        // description.
-        const QString shown = Label::displayText(description);
-        for (const QString &line : shown.split(QLatin1Char('\n'))) {
-            if (!line.trimmed().isEmpty()) {
-                button->setAccessibleName(line);
-                break;
-            }
-        }
-        button->setAccessibleDescription(shown);
+        button->setAccessibleDescription(Label::displayText(description));
     }
     if (previous)
         QWidget::setTabOrder(previous, button);

@@ -57,11 +57,15 @@ public:
         const char *name;
         int left, top, width, height;
     };
+    // An exercise button: where it lies, the window it opens, and what
+    // assistive technology calls it: the caption of that window, told apart
+    // by what the window trains where two windows share a caption.
     struct ButtonPlace
     {
         const char *name;
         int left, top;
         const char *target;
+        const char *spoken;
     };
 
 protected:
@@ -83,10 +87,10 @@ protected:
     Picture *makeLogo(double left, double top);
     // The STOP button (dark red, stop face).
     Button *makeStop(double left, double top, double width, double height);
-    // An exercise button with its face, its click (openoefening of its target)
-    // and its description (also what assistive technology reads: its first
-    // line as the name); the buttons take the tab order they are made in,
-    // after `previous`.
+    // An exercise button with its face, its click (openoefening of its target),
+    // its name and its description (also what assistive technology reads as
+    // the button's description); the buttons take the tab order they are
+    // made in, after `previous`.
     Button *makeExerciseButton(const ButtonPlace &place, const QString &description, QWidget *previous);
 
     // Writes text into the description panel on every move over the control.

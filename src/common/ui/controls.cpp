@@ -49,6 +49,13 @@ void nameControl(QWidget *control, const QString &name, int index)
     // The index lives in the name ("Label3(37)"): a property of its own would
     // cost every control of a grid a few hundred bytes.
     control->setObjectName(memberName(name, index));
+    // A text box asks for an answer, and a screen reader needs a name to
+    // tell it from the others: its place in its group ("antwoord 3") until
+    // the window names it by what it asks.
+    if ((qobject_cast<QLineEdit *>(control) || qobject_cast<QTextEdit *>(control))
+        && control->accessibleName().isEmpty())
+        control->setAccessibleName(index < 0 ? QStringLiteral("antwoord")
+                                             : QStringLiteral("antwoord %1").arg(index + 1));
 }
 
 int controlIndex(const QWidget *control)

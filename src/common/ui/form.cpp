@@ -12,8 +12,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cstdlib> // defines __GLIBC__ where the C library is GNU's
 #ifdef __GLIBC__
-#include <malloc.h>
+#include <malloc.h> // malloc_trim, a GNU extension
 #endif
 
 namespace rb {
@@ -28,8 +29,59 @@ Form::Form(const QString &formName, Kind kind)
     setMouseTracking(true);
     setFont(defaultFont());
     if (m_kind == Kind::TopLevel)
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowFlags(topLevelFlags(true));
     QWidget::hide();
+}
+
+Qt::WindowFlags Form::topLevelFlags(bool titleBar)
+{
+    // A dialog-type window: the type under which window systems honour an
+    // owner (X11 writes WM_TRANSIENT_FOR only for it). A title and a close
+    // box, and nothing else: naming one box stops a window manager from
+    // offering every action, so there is no minimise and no maximise. The
+    // close box does nothing (closeEvent).
+    if (!titleBar)
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+void Form::keepAboveMainWindow()
+{
+    // The owner belongs to the native window, which a hidden window gives
+    // back: set it each time one is made, before it is shown. A parent
+    // widget would do the same, but would also disable the window whenever
+    // the main window is disabled.
+    if (m_kind != Kind::TopLevel || !windowHandle() || !Program::exists() || !Program::current().mainWindow())
+        return;
+    QWidget *main = Program::current().mainWindow();
+    if (!main->windowHandle())
+        return;
+    if (windowHandle()->transientParent() != main->windowHandle())
+        windowHandle()->setTransientParent(main->windowHandle());
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WinIdChange)
+        keepAboveMainWindow();
+    if (event->type() == QEvent::WindowStateChange && m_kind == Kind::TopLevel && isMinimized()) {
+        // Some window managers offer minimise whatever the frame asks for:
+        // a minimised window would leave the child before the disabled main
+        // window, so it comes straight back.
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+        QMetaObject::invokeMethod(
+            this, [this, before] { setWindowState(before & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::Move && !m_frameless && frameKnown()) {
+        rememberFrame(frameGeometry(), geometry());
+        if (m_centrePending) {
+            // The window manager has framed the window since it was centred
+            // on a frame it could only guess: centre it on the real one.
+            m_centrePending = false;
+            centreer();
+        }
+    }
+    return QWidget::event(event);
 }
 
 Form::~Form() = default;
@@ -59,9 +111,7 @@ void Form::showForm()
     if (m_kind == Kind::TopLevel && Program::exists() && Program::current().mainWindow()) {
         if (!windowHandle())
             create();
-        QWindow *mainHandle = Program::current().mainWindow()->windowHandle();
-        if (windowHandle() && mainHandle && windowHandle()->transientParent() != mainHandle)
-            windowHandle()->setTransientParent(mainHandle);
+        keepAboveMainWindow();
     }
     if (!m_shownOnce && m_startCentred)
         centreer();
@@ -121,6 +171,46 @@ void Form::releaseWhileHidden()
 
 void Form::endWithProgram() { QWidget::hide(); }
 
+namespace {
+// The frame a window manager puts round a window with a title bar, as last
+// seen round one of the program's windows; null while none has been seen.
+QMargins g_titleFrame;
+bool g_titleFrameSeen = false;
+} // namespace
+
+bool Form::frameKnown() const
+{
+    return m_kind == Kind::TopLevel && frameGeometry() != geometry();
+}
+
+void Form::rememberFrame(const QRect &frame, const QRect &client)
+{
+    g_titleFrame = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                            frame.right() - client.right(), frame.bottom() - client.bottom());
+    g_titleFrameSeen = true;
+}
+
+QRect Form::outerGeometry() const
+{
+    if (m_kind == Kind::Child)
+        return geometry();
+    if (frameKnown() || m_frameless)
+        return frameGeometry();
+    // Before a window manager has framed the window (its first showing), its
+    // frame is taken to be that of the program's other windows, so that the
+    // first showing lands where every later one does.
+    QMargins frame = g_titleFrame;
+    if (!g_titleFrameSeen && Program::exists() && Program::current().mainWindow()) {
+        const QWidget *main = Program::current().mainWindow();
+        const QRect f = main->frameGeometry(), c = main->geometry();
+        frame = QMargins(c.left() - f.left(), c.top() - f.top(), f.right() - c.right(), f.bottom() - c.bottom());
+    }
+    // Until then the toolkit keeps the place asked for the frame as the
+    // window's position.
+    const QRect asked = geometry();
+    return QRect(asked.topLeft(), asked.size().grownBy(frame));
+}
+
 void Form::centreer()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -131,15 +221,18 @@ void Form::centreer()
     moveTw(left, topTw());
     const double top = (screenH - heightTw()) / 2.0;
     moveTw(leftTw(), top);
+    // Centred on a guessed frame: centred again once the real one is known.
+    m_centrePending = m_kind == Kind::TopLevel && !m_frameless && !frameKnown();
 }
 
-double Form::leftTw() const { return px2tw(m_kind == Kind::Child ? pos().x() : frameGeometry().x()); }
-double Form::topTw() const { return px2tw(m_kind == Kind::Child ? pos().y() : frameGeometry().y()); }
-double Form::widthTw() const { return px2tw(frameGeometry().width()); }
-double Form::heightTw() const { return px2tw(frameGeometry().height()); }
+double Form::leftTw() const { return px2tw(m_kind == Kind::Child ? pos().x() : outerGeometry().x()); }
+double Form::topTw() const { return px2tw(m_kind == Kind::Child ? pos().y() : outerGeometry().y()); }
+double Form::widthTw() const { return px2tw(outerGeometry().width()); }
+double Form::heightTw() const { return px2tw(outerGeometry().height()); }
 
 void Form::moveTw(double left, double top)
 {
+    m_centrePending = false; // placed elsewhere since
     // move() places the outer frame of a window and the widget of a child.
     move(QPoint(tw(left), tw(top)));
 }
@@ -162,8 +255,7 @@ void Form::setTitleBar(bool on)
         return;
     m_frameless = !on;
     const bool visible = isVisible();
-    setWindowFlags(on ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      : Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(topLevelFlags(on));
     if (visible)
         QWidget::show();
     update();

@@ -16,10 +16,12 @@
 // design lists them (the first one lies in front); see controls.h for the
 // naming of controls.
 //
-// Top-level windows have no parent widget (disabling the main window leaves
-// them usable) but stay above the main window. Their frame has no close box:
-// the program's own buttons are the only ways out. The two child windows of
-// the main window live inside its inner area.
+// Top-level windows are owned by the main window, so that every window
+// manager keeps them above it, but have no parent widget (disabling the main
+// window leaves them usable). They are of a fixed size: their frame offers
+// no minimise and no maximise, and its close box does nothing: the program's
+// own buttons are the only ways out. The two child windows of the main
+// window live inside its inner area.
 
 #include "common/ui/controls.h"
 #include "common/ui/timer.h"
@@ -50,8 +52,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     bool hasBeenShown() const { return m_shownOnce; }
 
-    // Places the window in the middle of the screen; a window larger than the
-    // screen gets a negative position.
+    // Places the window, frame and all, in the middle of the screen; a window
+    // larger than the screen gets a negative position.
     void centreer();
     // The design asks the toolkit for the middle of the screen at the first
     // showing; later showings find the window where it was left.
@@ -124,11 +126,19 @@ protected:
         return make<C>(name, left, top, width, height, container, index);
     }
 
+    bool event(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static Qt::WindowFlags topLevelFlags(bool titleBar);
+    void keepAboveMainWindow();
+    // The outer frame of the window; before a window manager has framed it,
+    // the frame it will get.
+    QRect outerGeometry() const;
+    bool frameKnown() const;
+    static void rememberFrame(const QRect &frame, const QRect &client);
     void releaseWhileHidden();
     Kind m_kind;
     bool m_loaded = false;
@@ -136,6 +146,7 @@ private:
     bool m_shownOnce = false;
     bool m_startCentred = false;
     bool m_frameless = false;
+    bool m_centrePending = false;
     QColor m_back{240, 240, 240};
 };
 

@@ -4,6 +4,7 @@
 #include "common/rules/random.h"
 #include "common/ui/messages.h"
 #include "common/ui/program.h"
+#include "exercises/drills/drillmenu.h"
 
 #include <QDate>
 #include <QLocale>
@@ -73,6 +74,8 @@ DrillWindow::DrillWindow(const QString &formName, const Description &description
     : Form(formName), m_d(description)
 {
     setTitleBar(false);
+    // No title bar: assistive technology announces the drill by its name.
+    setAccessibleName(DrillMenu::drillName(formName));
     setClientSize(10185, m_d.clientHeight);
     setBackColor(m_d.windowBack);
     QFont windowFont = sans(8.25);
@@ -106,6 +109,7 @@ DrillWindow::DrillWindow(const QString &formName, const Description &description
         cmdweethet->hide();
         txtmemohulp = designBox(this, "txtmemohulp", {120, 0, m_d.memoWidth, 495},
                                 BoxLook{m_d.memoBack, rgb(128, 0, 0), sans(18, true), Qt::AlignHCenter});
+        txtmemohulp->setAccessibleName(QStringLiteral("oefening in de hulp"));
         txtmemohulp->hide();
         lblhint = designLabel(this, "lblhint", {4560, 0, 1335, 495},
                               LabelLook{kRed, white(), sans(13.5, true), Qt::AlignHCenter});

@@ -7,6 +7,18 @@ using namespace rb;
 
 namespace drills {
 
+QString DrillMenu::drillName(const QString &drill)
+{
+    for (const DrillButton &b : additionButtons())
+        if (drill == QLatin1String(b.drill))
+            return QStringLiteral("Optellen: ") + QString::fromUtf8(b.description).trimmed();
+    for (const DrillButton &b : subtractionButtons())
+        if (drill == QLatin1String(b.drill))
+            return QStringLiteral("Aftrekken: ") + QString::fromUtf8(b.description).trimmed();
+    return QString();
+}
+
+
 Button *DrillMenu::button(const QString &name) const
 {
     for (Button *b : m_buttons)
@@ -31,6 +43,7 @@ void DrillMenu::makePanel(TextBox *panel)
     txtinfo = panel;
     // The menu writes its descriptions into the panel, whatever was typed.
     txtinfo->setProperty("rbProgramText", true);
+    txtinfo->setAccessibleName(QStringLiteral("uitleg"));
 }
 
 void DrillMenu::describe(QWidget *control, const QString &text)

@@ -35,6 +35,12 @@ public:
     rb::Button *Cmdeinde = nullptr;
 
     rb::Button *button(const QString &name) const;
+    // The drill buttons of the addition menu and of the subtraction menu.
+    static const DrillButton (&additionButtons())[14];
+    static const DrillButton (&subtractionButtons())[14];
+    // What assistive technology calls a drill: its menu's operation and the
+    // description of the menu button that opens it.
+    static QString drillName(const QString &drill);
     // A drill button's click.
     void openDrill(const DrillButton &b);
     void Cmdeinde_Click();

@@ -10,6 +10,8 @@ REKENBORD_FORM(frmSplash);
 frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"))
 {
     setTitleBar(false);
+    // No title bar: assistive technology announces the chooser by what it is.
+    setAccessibleName(QStringLiteral("rekentrainer: kies plus of min"));
     setClientSize(8085, 4695);
     setBackColor(rgb(0, 0, 192));
 

@@ -53,6 +53,8 @@ const Paw kPawsT[] = {{18, 240, 240},  {17, 720, 480},  {16, 240, 960},  {15, 72
 
 } // namespace
 
+const DrillMenu::DrillButton (&DrillMenu::additionButtons())[14] { return kButtons; }
+
 QString frmbasis::dankwoord()
 {
     return QStringLiteral(" Met dank aan de scholen en aan iedereen die dit programma mee mogelijk maakte ");

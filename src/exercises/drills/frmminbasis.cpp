@@ -45,6 +45,8 @@ const QPointF kPaws[9] = {{120, 120}, {600, 480},  {120, 840},  {600, 1200}, {12
 
 } // namespace
 
+const DrillMenu::DrillButton (&DrillMenu::subtractionButtons())[14] { return kButtons; }
+
 frmminbasis::frmminbasis() : DrillMenu(QStringLiteral("frmminbasis"))
 {
     setCaption(QStringLiteral("KIES OM DE AFTREKKING TE OEFENEN"));
