@@ -4,6 +4,26 @@
 
 namespace rbtest {
 
+frmSplash *openChooser(ProgramFixture &f)
+{
+    if (auto *c = qobject_cast<frmSplash *>(f.program().existing(QStringLiteral("frmSplash"))); c && c->isVisible())
+        return c;
+    return openExercise<frmSplash>(f, QStringLiteral("cmdtrainer"), true);
+}
+
+drills::DrillWindow *openDrill(ProgramFixture &f, bool plus, const QString &button, const QString &drill)
+{
+    frmSplash *chooser = openChooser(f);
+    if (!chooser)
+        return nullptr;
+    click(plus ? chooser->cmdplus : chooser->cmdmin);
+    rb::Form *menu = f.program().existing(QString::fromLatin1(plus ? "frmbasis" : "frmminbasis"));
+    if (!menu)
+        return nullptr;
+    click(ctl(menu, button));
+    return qobject_cast<drills::DrillWindow *>(f.program().existing(drill));
+}
+
 bool showsClosingRule(rb::Label *label)
 {
     const QImage img = label->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
@@ -145,6 +146,15 @@ bool inFront(const QWidget *a, const QWidget *b)
 void type(QWidget *w, const QString &text) { QTest::keyClicks(w, text); }
 
 void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w, k, m); }
+
+QPoint offCentre(const QWidget *window)
+{
+    return window->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+}
+
+bool centredAcross(const QWidget *window) { return qAbs(offCentre(window).x()) <= 1; }
+
+bool centredOnScreen(const QWidget *window) { return centredAcross(window) && qAbs(offCentre(window).y()) <= 1; }
 
 QStringList visibleForms(rb::Program &p)
 {

@@ -101,6 +101,13 @@ private:
 // The visible windows of the program (top-level forms and child forms).
 QStringList visibleForms(rb::Program &p);
 
+// How far the middle of a window's frame lies from the middle of the screen,
+// in pixels: (0, 0) for a window centred on the screen.
+QPoint offCentre(const QWidget *window);
+// Centred across the screen, or across and from top to bottom, within a pixel.
+bool centredAcross(const QWidget *window);
+bool centredOnScreen(const QWidget *window);
+
 // Opens an exercise window the way a child does: the first board (or,
 // with onSecondBoard, the second board through the first), then a click on
 // the board button; returns the window.

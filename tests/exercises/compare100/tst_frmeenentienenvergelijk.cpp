@@ -5,15 +5,14 @@
 #include "exercises/compare100/comparison.h"
 #include "common/rules/random.h"
 #include "exercises/compare100/frmeenentienenvergelijk.h"
-#include "support/harness.h"
+#include "support/openwindow.h"
 
 using namespace rbtest;
 using rb::compare::Relation;
 
 namespace {
 
-const QColor kBox(255, 192, 128), kRed(255, 0, 0), kGreen(0, 192, 0), kOrange(255, 128, 0),
-    kSilver(192, 192, 192), kWhite(255, 255, 255);
+const QColor kBox(255, 192, 128), kRed(255, 0, 0), kGreen(0, 192, 0), kOrange(255, 128, 0), kSilver(192, 192, 192);
 
 QString crlf(const QStringList &l) { return l.join(QStringLiteral("\r\n")); }
 double draw(int wanted, int count) { return rb::rnd::forRange(wanted, count, 1); }
@@ -26,24 +25,10 @@ void push(rb::ScriptedRandom &script, const QList<double> &values)
         script.push(v);
 }
 
-struct Window
+struct Window : OpenWindow<frmeenentienenvergelijk>
 {
-    ProgramFixture &f;
-    rb::Form *board = nullptr;
-    frmeenentienenvergelijk *w = nullptr;
+    explicit Window(ProgramFixture &fixture) : OpenWindow(fixture, "cmdTEvergelijk") {}
 
-    explicit Window(ProgramFixture &fixture) : f(fixture)
-    {
-        board = &f.openFirstBoard();
-        click(ctl(board, "cmdTEvergelijk"));
-        w = static_cast<frmeenentienenvergelijk *>(f.program().existing("frmeenentienenvergelijk"));
-    }
-    QWidget *c(const QString &name) const { return ctl(w, name); }
-    rb::Label *label(const QString &name) const { return ctl<rb::Label>(w, name); }
-    rb::TextBox *box(const QString &name) const { return ctl<rb::TextBox>(w, name); }
-    bool visible(const QString &name) const { return c(name)->isVisibleTo(w); }
-    QString text(const QString &name) const { return box(name)->text(); }
-    QString caption(const QString &name) const { return label(name)->caption(); }
     QString focus() const { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
     // The button the child hits at the shared place of START and the checks.
     QString buttonInFront() const
@@ -57,48 +42,22 @@ struct Window
     QStringList shown() const
     {
         QStringList s;
-        auto group = [&](const QString &tag, const QString &name, int count) {
-            int n = 0;
-            for (int i = 0; i < count; ++i)
-                n += visible(QStringLiteral("%1(%2)").arg(name).arg(i)) ? 1 : 0;
+        auto whole = [&](const QString &tag, const QString &name, int count) {
+            const int n = visibleCount(name, count);
             if (n == count)
                 s << tag;
             else if (n > 0)
                 s << tag + QLatin1Char('?');
         };
-        group(QStringLiteral("bars"), QStringLiteral("lblstaaf"), 9);
-        group(QStringLiteral("cells"), QStringLiteral("lblstaaf1"), 10);
-        for (const char *name : {"cmdkies", "cmdstart2", "cmd10", "Cmd20", "Command1", "cmdkleiner", "cmdgelijk",
-                                 "cmdgroter", "txtaantalT", "txtaantelT", "lblinfo", "lblinfor", "lbl10klik",
-                                 "lblteken(0)", "lblteken(1)", "lblteken(2)", "lblsom1", "lblsom2"})
-            if (visible(QString::fromLatin1(name)))
-                s << QString::fromLatin1(name);
+        whole(QStringLiteral("bars"), QStringLiteral("lblstaaf"), 9);
+        whole(QStringLiteral("cells"), QStringLiteral("lblstaaf1"), 10);
+        s << visibleOf({"cmdkies", "cmdstart2", "cmd10", "Cmd20", "Command1", "cmdkleiner", "cmdgelijk",
+                        "cmdgroter", "txtaantalT", "txtaantelT", "lblinfo", "lblinfor", "lbl10klik", "lblteken(0)",
+                        "lblteken(1)", "lblteken(2)", "lblsom1", "lblsom2"});
         return s;
     }
-    int rewards() const
-    {
-        int n = 0;
-        for (int i = 0; i < 6; ++i)
-            n += visible(QStringLiteral("imgprima(%1)").arg(i)) ? 1 : 0;
-        return n;
-    }
+    int rewards() const { return visibleCount("imgprima", 6); }
     // "X" counted, "." empty, "-" hidden, "?" anything else.
-    QString places(const QString &name, int count, const QColor &counted, const QString &mark) const
-    {
-        QString s;
-        for (int i = 0; i < count; ++i) {
-            rb::Label *l = label(QStringLiteral("%1(%2)").arg(name).arg(i));
-            if (!l->isVisibleTo(w))
-                s += QLatin1Char('-');
-            else if (l->caption() == mark && l->backColor() == counted)
-                s += QLatin1Char('X');
-            else if (l->caption().isEmpty() && l->backColor() == kWhite)
-                s += QLatin1Char('.');
-            else
-                s += QLatin1Char('?');
-        }
-        return s;
-    }
     QString bars() const { return places(QStringLiteral("lblstaaf"), 9, kOrange, QStringLiteral("10")); }
     QString cells() const { return places(QStringLiteral("lblstaaf1"), 10, kSilver, QStringLiteral("1")); }
 

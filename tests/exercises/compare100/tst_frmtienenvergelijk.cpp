@@ -6,15 +6,14 @@
 #include "common/rules/random.h"
 #include "common/rules/text.h"
 #include "exercises/compare100/frmtienenvergelijk.h"
-#include "support/harness.h"
+#include "support/openwindow.h"
 
 using namespace rbtest;
 using rb::compare::Relation;
 
 namespace {
 
-const QColor kBox(255, 192, 128), kRed(255, 0, 0), kGreen(0, 192, 0), kOrange(255, 128, 0),
-    kWhite(255, 255, 255);
+const QColor kBox(255, 192, 128), kRed(255, 0, 0), kGreen(0, 192, 0), kOrange(255, 128, 0);
 
 QString crlf(const QStringList &l) { return l.join(QStringLiteral("\r\n")); }
 
@@ -24,24 +23,9 @@ QString secondButton(int k) { return QStringLiteral("cmd%1bis").arg(10 * k); }
 
 double draw(int wanted, int count) { return rb::rnd::forRange(wanted, count, 1); }
 
-struct Window
+struct Window : OpenWindow<frmtienenvergelijk>
 {
-    ProgramFixture &f;
-    rb::Form *board = nullptr;
-    rb::Form *w = nullptr;
-
-    explicit Window(ProgramFixture &fixture) : f(fixture)
-    {
-        board = &f.openFirstBoard();
-        click(ctl(board, "cmdtienvergelijk"));
-        w = f.program().existing("frmtienenvergelijk");
-    }
-    QWidget *c(const QString &name) const { return ctl(w, name); }
-    rb::Label *label(const QString &name) const { return ctl<rb::Label>(w, name); }
-    rb::TextBox *box(const QString &name) const { return ctl<rb::TextBox>(w, name); }
-    bool visible(const QString &name) const { return c(name)->isVisibleTo(w); }
-    QString text(const QString &name) const { return box(name)->text(); }
-    QString caption(const QString &name) const { return label(name)->caption(); }
+    explicit Window(ProgramFixture &fixture) : OpenWindow(fixture, "cmdtienvergelijk") {}
 
     // The controls that come and go, as the child sees them: a whole row of
     // buttons as "row1"/"row2", the bar column as "bars", the reward
@@ -49,10 +33,8 @@ struct Window
     QStringList shown() const
     {
         QStringList s;
-        auto group = [&](const QString &tag, const QStringList &names) {
-            int n = 0;
-            for (const QString &name : names)
-                n += visible(name) ? 1 : 0;
+        auto whole = [&](const QString &tag, const QStringList &names) {
+            const qsizetype n = visibleOf(names).size();
             if (n == names.size())
                 s << tag;
             else if (n > 0)
@@ -63,40 +45,16 @@ struct Window
             second << secondButton(k);
         for (int i = 0; i < 10; ++i)
             bars << QStringLiteral("lblstaaf(%1)").arg(i);
-        group(QStringLiteral("row1"), kFirstRow);
-        group(QStringLiteral("row2"), second);
-        group(QStringLiteral("bars"), bars);
-        for (const char *name : {"cmdkies", "cmdstart2", "Command1", "cmdkleiner", "cmdgelijk", "cmdgroter",
-                                 "txtaantalT", "txtaantelT", "lblinfo", "lbl10klik", "lblteken(0)", "lblteken(1)",
-                                 "lblteken(2)"})
-            if (visible(QString::fromLatin1(name)))
-                s << QString::fromLatin1(name);
+        whole(QStringLiteral("row1"), kFirstRow);
+        whole(QStringLiteral("row2"), second);
+        whole(QStringLiteral("bars"), bars);
+        s << visibleOf({"cmdkies", "cmdstart2", "Command1", "cmdkleiner", "cmdgelijk", "cmdgroter", "txtaantalT",
+                        "txtaantelT", "lblinfo", "lbl10klik", "lblteken(0)", "lblteken(1)", "lblteken(2)"});
         return s;
     }
-    int rewards() const
-    {
-        int n = 0;
-        for (int i = 0; i < 6; ++i)
-            n += visible(QStringLiteral("imgprima(%1)").arg(i)) ? 1 : 0;
-        return n;
-    }
+    int rewards() const { return visibleCount("imgprima", 6); }
     // The bar column: "X" orange with "10", "." white and blank, "-" hidden.
-    QString bars() const
-    {
-        QString s;
-        for (int i = 0; i < 10; ++i) {
-            rb::Label *b = label(QStringLiteral("lblstaaf(%1)").arg(i));
-            if (!b->isVisibleTo(w))
-                s += QLatin1Char('-');
-            else if (b->caption() == QLatin1String("10") && b->backColor() == kOrange)
-                s += QLatin1Char('X');
-            else if (b->caption().isEmpty() && b->backColor() == kWhite)
-                s += QLatin1Char('.');
-            else
-                s += QLatin1Char('?');
-        }
-        return s;
-    }
+    QString bars() const { return places("lblstaaf", 10, kOrange, "10"); }
 };
 
 QString column(int n) { return QString(n, QLatin1Char('X')) + QString(10 - n, QLatin1Char('.')); }

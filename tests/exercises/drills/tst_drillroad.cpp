@@ -5,7 +5,7 @@
 #include "exercises/drills/drill.h"
 #include "exercises/drills/frmSplash.h"
 #include "exercises/drills/frmbasis.h"
-#include "support/harness.h"
+#include "support/drills.h"
 
 using namespace rbtest;
 using drills::DrillWindow;
@@ -13,11 +13,6 @@ using drills::DrillWindow;
 namespace {
 
 const QColor kDarkRed(192, 0, 0), kDarkGreen(0, 64, 0);
-
-frmSplash *openChooser(ProgramFixture &f)
-{
-    return static_cast<frmSplash *>(openExercise(f, "cmdtrainer", "frmSplash", true));
-}
 
 frmbasis *openMenu(ProgramFixture &f)
 {

@@ -7,7 +7,7 @@
 #include "exercises/drills/drill.h"
 #include "exercises/drills/frmSplash.h"
 #include "exercises/drills/frmminbasis.h"
-#include "support/harness.h"
+#include "support/drills.h"
 
 using namespace rbtest;
 using drills::DrillWindow;
@@ -16,25 +16,6 @@ using rb::rnd::forRange;
 namespace {
 
 const QColor kTeal(0, 128, 128), kGreen(0, 128, 0), kDarkGreen(0, 64, 0);
-
-frmSplash *chooser(ProgramFixture &f)
-{
-    if (auto *c = qobject_cast<frmSplash *>(f.program().existing("frmSplash")); c && c->isVisible())
-        return c;
-    return static_cast<frmSplash *>(openExercise(f, "cmdtrainer", "frmSplash", true));
-}
-
-// The chooser's "plus" or "min", then the menu's button.
-DrillWindow *openDrill(ProgramFixture &f, bool plus, const QString &button, const QString &drill)
-{
-    frmSplash *c = chooser(f);
-    click(plus ? c->cmdplus : c->cmdmin);
-    rb::Form *menu = f.program().existing(plus ? "frmbasis" : "frmminbasis");
-    if (!menu)
-        return nullptr;
-    click(ctl(menu, button));
-    return qobject_cast<DrillWindow *>(f.program().existing(drill));
-}
 
 void finishGame(DrillWindow *w)
 {
@@ -148,7 +129,7 @@ private slots:
         rb::Form *menu = f.program().existing("frmminbasis");
         QVERIFY(!menu->isEnabled());
         // "min" while the drill is open for the first time: a disabled menu.
-        click(chooser(f)->cmdmin);
+        click(openChooser(f)->cmdmin);
         QVERIFY(menu->isVisible() && !menu->isEnabled());
         hover(ctl(menu, "Cmd20"));
         QCOMPARE(ctl<rb::TextBox>(menu, "txtinfo")->text(), QString());
@@ -170,7 +151,7 @@ private slots:
     void subtractionMenu()
     {
         ProgramFixture f;
-        click(chooser(f)->cmdmin);
+        click(openChooser(f)->cmdmin);
         auto *menu = qobject_cast<frmminbasis *>(f.program().existing("frmminbasis"));
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->caption(), QStringLiteral("KIES OM DE AFTREKKING TE OEFENEN"));
@@ -241,8 +222,8 @@ private slots:
         finishGame(qobject_cast<DrillWindow *>(f.program().existing("minteltien")));
         click(ctl(f.program().existing("minteltien"), "cmdstop"));
         click(menu->Cmdeinde);
-        QVERIFY(!menu->isVisible() && chooser(f)->isVisible());
-        click(chooser(f)->cmdmin);
+        QVERIFY(!menu->isVisible() && f.program().existing("frmSplash")->isVisible());
+        click(openChooser(f)->cmdmin);
         QCOMPARE(menu->frameTE->backColor(), kTeal);
         QCOMPARE(menu->frameT->backColor(), kTeal);
     }

@@ -7,7 +7,7 @@
 #include "exercises/drills/frmbasis.h"
 #include "exercises/drills/train100.h"
 #include "exercises/drills/train20.h"
-#include "support/harness.h"
+#include "support/drills.h"
 
 using namespace rbtest;
 using drills::DrillWindow;
@@ -17,20 +17,6 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("Let eens op !!");
 const QString kWarningText = QStringLiteral("Je mag alleen cijfers invoegen");
-
-// The second board, the chooser's "plus", the menu's button.
-DrillWindow *openDrill(ProgramFixture &f, const QString &button, const QString &drill)
-{
-    rb::Form *chooser = openExercise(f, QStringLiteral("cmdtrainer"), QStringLiteral("frmSplash"), true);
-    if (!chooser)
-        return nullptr;
-    click(ctl(chooser, QStringLiteral("cmdplus")));
-    rb::Form *menu = f.program().existing(QStringLiteral("frmbasis"));
-    if (!menu)
-        return nullptr;
-    click(ctl(menu, button));
-    return qobject_cast<DrillWindow *>(f.program().existing(drill));
-}
 
 // START with the draws of train20 (terms 1..19) and the place r.
 void start(ProgramFixture &f, DrillWindow *w, int a, int b, double r = 0.5)
@@ -70,7 +56,7 @@ private slots:
     void freshWindow()
     {
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd20", "train20");
+        DrillWindow *w = openDrill(f, true, "Cmd20", "train20");
         QVERIFY(w);
         QCOMPARE(visibleForms(f.program()), QStringList({"frmSplash", "train20"}));
         QVERIFY(!w->hasTitleBar());
@@ -105,7 +91,7 @@ private slots:
     void gameAgainstTheClock()
     {
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd20", "train20");
+        DrillWindow *w = openDrill(f, true, "Cmd20", "train20");
         start(f, w, 7, 5, 0.0);
         QCOMPARE(buttons(w), QStringLiteral("--FH-"));
         QVERIFY(!w->Picpaddestoel->isVisible());
@@ -169,7 +155,7 @@ private slots:
         QFETCH(QString, seen);
         QFETCH(QString, buttons);
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd20", "train20");
+        DrillWindow *w = openDrill(f, true, "Cmd20", "train20");
         start(f, w, 3, 4);
         answerRight(f, w, right);
         QCOMPARE(w->Lbltotaal->caption(), rb::num::str(right));
@@ -219,7 +205,7 @@ private slots:
         QFETCH(bool, warning);
         QFETCH(int, counted);
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd20", "train20");
+        DrillWindow *w = openDrill(f, true, "Cmd20", "train20");
         start(f, w, 7, 5);
         MessageBoxes boxes;
         f.script({forRange(2, 19, 1), forRange(2, 19, 1), 0.3});
@@ -249,7 +235,7 @@ private slots:
     void warningDuringTheTimeUp()
     {
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd20", "train20");
+        DrillWindow *w = openDrill(f, true, "Cmd20", "train20");
         start(f, w, 1, 1);
         tickClock(w, 60);
         answerRight(f, w, 2);
@@ -267,7 +253,7 @@ private slots:
     void theProblemFalls()
     {
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd20", "train20");
+        DrillWindow *w = openDrill(f, true, "Cmd20", "train20");
         start(f, w, 7, 5, 0.5);
         QCOMPARE(w->innerHeightTw(), 4335.0 - 60);
         QCOMPARE(w->problemLeft, (w->innerWidthTw() - 2895) * 0.5);
@@ -291,7 +277,7 @@ private slots:
     void hundredSquareHelp()
     {
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd20", "train20");
+        DrillWindow *w = openDrill(f, true, "Cmd20", "train20");
         start(f, w, 13, 5);
         tickClock(w, 53);
         w->tmrval->tick();
@@ -350,7 +336,7 @@ private slots:
     void zeroBeforeTheFirstStart()
     {
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd20", "train20");
+        DrillWindow *w = openDrill(f, true, "Cmd20", "train20");
         f.script({forRange(6, 19, 1), forRange(6, 19, 1), 0.2});
         type(w->txtAntwoord, "0");
         QCOMPARE(w->Lbltotaal->caption(), QStringLiteral("1"));
@@ -367,7 +353,7 @@ private slots:
     void startTip()
     {
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd100", "train100");
+        DrillWindow *w = openDrill(f, true, "Cmd100", "train100");
         QVERIFY(!w->lblTip1->isVisible() && !w->shpTip1->isVisible());
         hover(w->cmdstart);
         QVERIFY(w->lblTip1->isVisible() && w->shpTip1->isVisible());
@@ -378,7 +364,7 @@ private slots:
         QCOMPARE(w->lblTip1->caption(), QStringLiteral("Met een klik wis je een fout antwoord "));
         QVERIFY(w->lblTip1->isVisible());
         // train20's error button writes no tip.
-        DrillWindow *w20 = openDrill(f, "Cmd20", "train20");
+        DrillWindow *w20 = openDrill(f, true, "Cmd20", "train20");
         QVERIFY(w20);
         hover(w20->cmdstart);
         start(f, w20, 1, 1);
@@ -416,7 +402,7 @@ private slots:
         QFETCH(int, nuLeft);
         QFETCH(int, columnTop);
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, button, drill);
+        DrillWindow *w = openDrill(f, true, button, drill);
         QVERIFY(w);
         QCOMPARE(w->size(), rb::twSize(10185, clientHeight));
         QCOMPARE(w->lblvalprobleem->width(), rb::tw(problemWidth));
@@ -434,7 +420,7 @@ private slots:
     void drawsThreeValuesPerProblem()
     {
         ProgramFixture f;
-        DrillWindow *w = openDrill(f, "Cmd80", "train80");
+        DrillWindow *w = openDrill(f, true, "Cmd80", "train80");
         rb::ScriptedRandom &s = f.script({forRange(30, 80, 0), forRange(20, 80, 0), 0.0, forRange(79, 80, 0),
                                           forRange(5, 80, 0), 0.99});
         click(w->cmdstart);

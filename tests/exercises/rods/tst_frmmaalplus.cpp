@@ -146,20 +146,16 @@ private slots:
         QCOMPARE(colouredCells(w), QSet<int>());
     }
 
+    // CONTROLE writes the answer back as its rule reads it and shows the
+    // verdict; how a typed answer is read is tst_staafcontrole's table.
     void typedAnswers_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("right");
         QTest::newRow("empty") << "" << "0" << false;
-        QTest::newRow("a blank") << " " << "0" << false;
-        QTest::newRow("letters") << "abc" << "0" << false;
         QTest::newRow("leading zero") << "03" << "03" << true;
-        QTest::newRow("zero fraction") << "3,0" << "3,0" << true;
         QTest::newRow("fraction") << "3,5" << "3,5" << false;
-        QTest::newRow("thousands") << "1.250" << "1.250" << false;
-        QTest::newRow("too large for 16 bits") << "99999" << "99999" << false;
-        QTest::newRow("exponent") << "1e5" << "0" << false;
     }
     void typedAnswers()
     {

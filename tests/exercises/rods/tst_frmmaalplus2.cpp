@@ -121,21 +121,16 @@ private slots:
         QCOMPARE(row(w), QStringLiteral("KABCDEFGHI"));
     }
 
+    // CONTROLE writes the product back as its rule reads it and shows the
+    // verdict; how a typed answer is read is tst_staafcontrole's table.
     void typedProducts_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("right");
         QTest::newRow("empty") << "" << "0" << false;
-        QTest::newRow("a blank") << " " << "0" << false;
-        QTest::newRow("letters") << "abc" << "0" << false;
         QTest::newRow("24") << "24" << "24" << true;
         QTest::newRow("leading zero") << "024" << "024" << true;
-        QTest::newRow("zero fraction") << "24,0" << "24,0" << true;
-        QTest::newRow("fraction") << "24,5" << "24,5" << false;
-        QTest::newRow("thousands") << "1.250" << "1.250" << false;
-        QTest::newRow("too large for 16 bits") << "99999" << "99999" << false;
-        QTest::newRow("exponent") << "1e5" << "0" << false;
         QTest::newRow("23") << "23" << "23" << false;
     }
     void typedProducts()

@@ -4,7 +4,7 @@
 
 #include "exercises/tensunits/frmautoteller2.h"
 #include "support/accessibility.h"
-#include "support/harness.h"
+#include "support/openwindow.h"
 
 using namespace rbtest;
 
@@ -27,63 +27,36 @@ QList<double> diffDraws(int td, int e1, int t2, int e2)
     return {forRange(td / 10 - 1, 9, 0), forRange(e1, 9, 1), forRange(t2 / 10 - 1, 4, 0), forRange(e2, 9, 1)};
 }
 
-struct Open
+struct Open : OpenWindow<frmautoteller2>
 {
-    ProgramFixture f;
-    rb::Form *board = nullptr;
-    frmautoteller2 *w = nullptr;
-    Open()
+    explicit Open(ProgramFixture &f) : OpenWindow(f, "cmdautoteller") {}
+    QStringList buttons() const { return visibleOf(kAllButtons); }
+    QString topBand() const
     {
-        board = &f.openFirstBoard();
-        click(ctl(board, "cmdautoteller"));
-        w = qobject_cast<frmautoteller2 *>(f.program().existing(QStringLiteral("frmautoteller2")));
-    }
-    QString text(const QString &label) { return ctl<rb::Label>(w, label)->caption(); }
-    bool shown(const QString &name) { return ctl(w, name)->isVisible(); }
-    void press(const QString &name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            click(ctl(w, name));
-    }
-    QStringList buttons()
-    {
-        QStringList v;
-        for (const QString &b : kAllButtons)
-            if (shown(b))
-                v.append(b);
-        return v;
-    }
-    QString topBand()
-    {
-        return QStringList{text("lblgetal1"), text("lblteken"), text("lblgetal2"), text("lblgelijk"),
-                           text("lbluitkomst")}
+        return QStringList{caption("lblgetal1"), caption("lblteken"), caption("lblgetal2"), caption("lblgelijk"),
+                           caption("lbluitkomst")}
             .join(QLatin1Char(' '));
     }
-    QString secondRow()
+    QString secondRow() const
     {
-        return QStringList{text("lblgetal1kopie"), text("lblteken2"), text("lbltienen2"), text("lblteken3"),
-                           text("lblenen2"),       text("lblgelijk2"), text("lblautoteller")}
+        return QStringList{caption("lblgetal1kopie"), caption("lblteken2"), caption("lbltienen2"),
+                           caption("lblteken3"),      caption("lblenen2"),  caption("lblgelijk2"),
+                           caption("lblautoteller")}
             .join(QLatin1Char('|'));
     }
     // The verdict colour of the top band, or an invalid colour when its parts
     // disagree.
-    QColor bandColour()
+    QColor bandColour() const
     {
         const QColor c = w->Shape2->fillColor();
         for (const char *l : {"lblgetal1", "lblteken", "lblgetal2", "lblgelijk", "lbluitkomst"})
-            if (ctl<rb::Label>(w, l)->backColor() != c)
+            if (label(l)->backColor() != c)
                 return QColor();
         return c;
     }
-    QString lights()
-    {
-        QString s;
-        for (const char *n : {"imgrood(0)", "imgrood(1)", "imggroen(0)", "imggroen(1)", "linefout"})
-            s += shown(n) ? QLatin1Char('X') : QLatin1Char('-');
-        return s;
-    }
+    QString lights() const { return visibleMarks({"imgrood(0)", "imgrood(1)", "imggroen(0)", "imggroen(1)", "linefout"}); }
     // The pictures a screen reader names (the lights), as it finds them.
-    QStringList heardPictures()
+    QStringList heardPictures() const
     {
         QStringList names = heardNames(w, QAccessible::Graphic);
         names.removeAll(QString());
@@ -99,13 +72,13 @@ class TestFrmautoteller2 : public QObject
 private slots:
     void opensIdle()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         QVERIFY(o.w);
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmautoteller2"});
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmautoteller2"});
         QCOMPARE(o.w->caption(), QStringLiteral("autoteller"));
         QCOMPARE(o.w->size(), QSize(792, 529));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY(qAbs(o.w->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(centredAcross(o.w));
         QCOMPARE(o.buttons(), (QStringList{"cmdplus", "cmdmin", "cmdstop"}));
         QCOMPARE(o.topBand(), QStringLiteral("   = "));
         QCOMPARE(o.secondRow(), QStringLiteral("|||||=|"));
@@ -114,25 +87,21 @@ private slots:
         QCOMPARE(o.bandColour(), kBand);
         QCOMPARE(ctl<rb::Button>(o.w, "cmdplus10")->caption(), QStringLiteral(" + 10"));
         QCOMPARE(ctl<rb::Button>(o.w, "cmdstop")->toolTip(), QStringLiteral("stop !"));
-        QVERIFY(!o.shown("lbltest") && !o.shown("lblteller"));
+        QVERIFY(!o.visible("lbltest") && !o.visible("lblteller"));
     }
 
     void stacking()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         // The later in its container's list, the nearer the front.
-        auto inFront = [&o](const char *a, const char *b) {
-            QWidget *wa = ctl(o.w, a), *wb = ctl(o.w, b);
-            const QObjectList &c = o.w->children();
-            return wa->parent() == wb->parent() && c.indexOf(wa) > c.indexOf(wb);
-        };
-        QVERIFY(inFront("linefout", "lblgelijk"));
+        QVERIFY(o.inFront("linefout", "lblgelijk"));
         for (const char *l : {"lblgetal1", "lblteken", "lblgetal2", "lblgelijk", "lbluitkomst"})
-            QVERIFY2(inFront(l, "Shape2"), l);
+            QVERIFY2(o.inFront(l, "Shape2"), l);
         for (const char *l : {"lblgetal1kopie", "lblteken2", "lbltienen2", "lblgt", "Line7"})
-            QVERIFY2(inFront(l, "Shape1"), l);
-        QVERIFY(inFront("Line1", "lbltienen"));
-        QVERIFY(inFront("Image2", "Shape4"));
+            QVERIFY2(o.inFront(l, "Shape1"), l);
+        QVERIFY(o.inFront("Line1", "lbltienen"));
+        QVERIFY(o.inFront("Image2", "Shape4"));
         // Seen on the screen: the stroke runs white across the band's "=".
         auto whiteAlongTheStroke = [&o] {
             const QImage shot = o.w->grab().toImage();
@@ -143,7 +112,7 @@ private slots:
             }
             return white;
         };
-        o.f.script(sumDraws(20, 4, 30, 5));
+        f.script(sumDraws(20, 4, 30, 5));
         o.press("cmdplus");
         o.press("cmdplus1");
         o.press("cmdcontrole");
@@ -154,24 +123,25 @@ private slots:
 
     void aSumStepByStep()
     {
-        Open o;
-        o.f.script(sumDraws(40, 5, 20, 3));
+        ProgramFixture f;
+        Open o(f);
+        f.script(sumDraws(40, 5, 20, 3));
         o.press("cmdplus");
         QCOMPARE(o.topBand(), QStringLiteral("45 + 23 = "));
         QCOMPARE(o.secondRow(), QStringLiteral("45|+||+||=|45"));
         QCOMPARE(o.buttons(), (QStringList{"cmdplus10", "cmdplus1", "cmdmin10", "cmdmin1"}));
         o.press("cmdplus10");
         QCOMPARE(o.buttons(), (QStringList{"cmdplus10", "cmdplus1", "cmdmin10", "cmdmin1"})); // no orange yet
-        QCOMPARE(o.text("lbltienen"), QStringLiteral("10"));
-        QCOMPARE(o.text("lblgt"), QStringLiteral("55"));
+        QCOMPARE(o.caption("lbltienen"), QStringLiteral("10"));
+        QCOMPARE(o.caption("lblgt"), QStringLiteral("55"));
         o.press("cmdplus1", 3);
         QCOMPARE(o.buttons(), (QStringList{"cmdplus10", "cmdplus1", "cmdcontrole", "cmdmin10", "cmdmin1"}));
         o.press("cmdplus10"); // a tens step keeps the orange button
-        QVERIFY(o.shown("cmdcontrole"));
+        QVERIFY(o.visible("cmdcontrole"));
         QCOMPARE(o.secondRow(), QStringLiteral("45|+|20|+|3|=|68"));
-        QCOMPARE(o.text("lbltienen"), QStringLiteral("20"));
-        QCOMPARE(o.text("lblenen"), QStringLiteral("3"));
-        QCOMPARE(o.text("lblgt"), QStringLiteral("65"));
+        QCOMPARE(o.caption("lbltienen"), QStringLiteral("20"));
+        QCOMPARE(o.caption("lblenen"), QStringLiteral("3"));
+        QCOMPARE(o.caption("lblgt"), QStringLiteral("65"));
 
         o.press("cmdcontrole");
         QCOMPARE(o.topBand(), QStringLiteral("45 + 23 = 68"));
@@ -185,30 +155,31 @@ private slots:
         QCOMPARE(o.secondRow(), QStringLiteral("45|+|20|+|3|=|68"));
 
         // The next exercise clears the verdict.
-        o.f.script(sumDraws(10, 1, 10, 1));
+        f.script(sumDraws(10, 1, 10, 1));
         o.press("cmdplus");
         QCOMPARE(o.bandColour(), kBand);
         QCOMPARE(o.lights(), QStringLiteral("-----"));
         QCOMPARE(o.topBand(), QStringLiteral("11 + 11 = "));
         QCOMPARE(o.secondRow(), QStringLiteral("11|+||+||=|11"));
-        QCOMPARE(o.text("lblgt"), QString());
+        QCOMPARE(o.caption("lblgt"), QString());
     }
 
     void anyOrderAndOvershootingStillCount()
     {
-        Open o;
-        o.f.script(sumDraws(30, 7, 10, 6));
+        ProgramFixture f;
+        Open o(f);
+        f.script(sumDraws(30, 7, 10, 6));
         o.press("cmdplus"); // 37 + 16 = 53
         o.press("cmdplus1", 9);
         o.press("cmdmin1", 3);
         o.press("cmdplus10", 2);
         o.press("cmdmin10");
-        QCOMPARE(o.text("lblautoteller"), QStringLiteral("53"));
-        QVERIFY(!o.shown("cmdcontrole")); // gone after "- 10" until a unit step
+        QCOMPARE(o.caption("lblautoteller"), QStringLiteral("53"));
+        QVERIFY(!o.visible("cmdcontrole")); // gone after "- 10" until a unit step
         o.press("cmdplus1");
         o.press("cmdmin1");
-        QVERIFY(o.shown("cmdcontrole"));
-        QCOMPARE(o.text("lblautoteller"), QStringLiteral("53"));
+        QVERIFY(o.visible("cmdcontrole"));
+        QCOMPARE(o.caption("lblautoteller"), QStringLiteral("53"));
         QCOMPARE(o.secondRow(), QStringLiteral("37||10||6|=|53"));
         o.press("cmdcontrole");
         o.press("cmdcontrol");
@@ -217,8 +188,9 @@ private slots:
 
     void aWrongResult()
     {
-        Open o;
-        o.f.script(sumDraws(20, 4, 30, 5));
+        ProgramFixture f;
+        Open o(f);
+        f.script(sumDraws(20, 4, 30, 5));
         o.press("cmdplus"); // 24 + 35 = 59
         o.press("cmdplus10", 3);
         o.press("cmdplus1", 4);
@@ -233,16 +205,17 @@ private slots:
 
     void aDifferenceWritesNegativeSteps()
     {
-        Open o;
-        o.f.script(diffDraws(20, 5, 20, 3)); // a tens draw of 20 starts from 80-something
+        ProgramFixture f;
+        Open o(f);
+        f.script(diffDraws(20, 5, 20, 3)); // a tens draw of 20 starts from 80-something
         o.press("cmdmin");
         QCOMPARE(o.topBand(), QStringLiteral("85 - 23 = "));
         o.press("cmdmin10", 2);
         o.press("cmdmin1", 3);
         QCOMPARE(o.secondRow(), QStringLiteral("85||-20||-3|=|62"));
-        QCOMPARE(o.text("lblgt"), QStringLiteral("65"));
-        QCOMPARE(o.text("lbltienen"), QStringLiteral("-20"));
-        QCOMPARE(o.text("lblenen"), QStringLiteral("-3"));
+        QCOMPARE(o.caption("lblgt"), QStringLiteral("65"));
+        QCOMPARE(o.caption("lbltienen"), QStringLiteral("-20"));
+        QCOMPARE(o.caption("lblenen"), QStringLiteral("-3"));
         o.press("cmdcontrole");
         o.press("cmdcontrol");
         QCOMPARE(o.bandColour(), kRight);
@@ -269,36 +242,38 @@ private slots:
         QFETCH(QList<double>, draws);
         QFETCH(int, first);
         QFETCH(int, second);
-        Open o;
-        o.f.script(draws);
+        ProgramFixture f;
+        Open o(f);
+        f.script(draws);
         o.press(sum ? "cmdplus" : "cmdmin");
-        QCOMPARE(o.text("lblgetal1"), QString::number(first));
-        QCOMPARE(o.text("lblgetal2"), QString::number(second));
+        QCOMPARE(o.caption("lblgetal1"), QString::number(first));
+        QCOMPARE(o.caption("lblgetal2"), QString::number(second));
         const int answer = sum ? first + second : first - second;
-        QCOMPARE(o.text("lbltest"), QString::number(answer));
+        QCOMPARE(o.caption("lbltest"), QString::number(answer));
         // The tens and units of the second number, stepped in its direction.
         o.press(sum ? "cmdplus10" : "cmdmin10", second / 10);
         o.press(sum ? "cmdplus1" : "cmdmin1", second % 10);
-        QCOMPARE(o.text("lblautoteller"), QString::number(answer));
+        QCOMPARE(o.caption("lblautoteller"), QString::number(answer));
         o.press("cmdcontrole");
         o.press("cmdcontrol");
         QCOMPARE(o.bandColour(), kRight);
-        QCOMPARE(o.text("lbluitkomst"), QString::number(answer));
+        QCOMPARE(o.caption("lbluitkomst"), QString::number(answer));
     }
 
     void theCounterGoesBelowZeroAndAboveAHundred()
     {
-        Open o;
-        o.f.script(sumDraws(10, 2, 10, 1));
+        ProgramFixture f;
+        Open o(f);
+        f.script(sumDraws(10, 2, 10, 1));
         o.press("cmdplus"); // 12 + 11
         o.press("cmdmin10", 3);
         o.press("cmdmin1", 5);
-        QCOMPARE(o.text("lblautoteller"), QStringLiteral("-23"));
+        QCOMPARE(o.caption("lblautoteller"), QStringLiteral("-23"));
         QCOMPARE(o.secondRow(), QStringLiteral("12||-30||-5|=|-23"));
-        QCOMPARE(o.text("lblgt"), QStringLiteral("-18"));
+        QCOMPARE(o.caption("lblgt"), QStringLiteral("-18"));
         o.press("cmdplus10", 15);
-        QCOMPARE(o.text("lblautoteller"), QStringLiteral("127"));
-        QCOMPARE(o.text("lbltienen2"), QStringLiteral("120"));
+        QCOMPARE(o.caption("lblautoteller"), QStringLiteral("127"));
+        QCOMPARE(o.caption("lbltienen2"), QStringLiteral("120"));
         o.press("cmdcontrole");
         QCOMPARE(o.topBand(), QStringLiteral("12 + 11 = 127"));
         o.press("cmdcontrol");
@@ -307,27 +282,28 @@ private slots:
 
     void holdingEnterOnPlusTen()
     {
-        Open o;
-        o.f.script(sumDraws(50, 9, 30, 9));
+        ProgramFixture f;
+        Open o(f);
+        f.script(sumDraws(50, 9, 30, 9));
         o.press("cmdplus"); // 59 + 39
         QWidget *plus10 = ctl(o.w, "cmdplus10");
         plus10->setFocus();
         for (int i = 0; i < 4000; ++i)
             key(plus10, Qt::Key_Return);
-        QCOMPARE(o.text("lblautoteller"), QStringLiteral("40059"));
-        QCOMPARE(o.text("lbltienen"), QStringLiteral("40000"));
-        QCOMPARE(o.text("lbltienen2"), QStringLiteral("40000"));
-        QCOMPARE(o.text("lblgt"), QStringLiteral("40059"));
-        QCOMPARE(o.text("lblteller"), QStringLiteral("40059"));
+        QCOMPARE(o.caption("lblautoteller"), QStringLiteral("40059"));
+        QCOMPARE(o.caption("lbltienen"), QStringLiteral("40000"));
+        QCOMPARE(o.caption("lbltienen2"), QStringLiteral("40000"));
+        QCOMPARE(o.caption("lblgt"), QStringLiteral("40059"));
+        QCOMPARE(o.caption("lblteller"), QStringLiteral("40059"));
         // And all the way back down past the bottom of 16 bits.
         for (int i = 0; i < 8000; ++i)
             o.w->cmdmin10_Click();
-        QCOMPARE(o.text("lblautoteller"), QStringLiteral("-39941"));
-        QCOMPARE(o.text("lbltienen2"), QStringLiteral("-40000"));
+        QCOMPARE(o.caption("lblautoteller"), QStringLiteral("-39941"));
+        QCOMPARE(o.caption("lbltienen2"), QStringLiteral("-40000"));
         for (int i = 0; i < 40000; ++i)
             o.w->cmdplus1_Click();
-        QCOMPARE(o.text("lblautoteller"), QStringLiteral("59"));
-        QCOMPARE(o.text("lblenen2"), QStringLiteral("40000"));
+        QCOMPARE(o.caption("lblautoteller"), QStringLiteral("59"));
+        QCOMPARE(o.caption("lblenen2"), QStringLiteral("40000"));
         o.press("cmdplus10", 3);
         o.press("cmdplus1", 9);
         o.press("cmdcontrole");
@@ -337,8 +313,9 @@ private slots:
 
     void stopKeepsTheTopBand()
     {
-        Open o;
-        o.f.script(sumDraws(20, 4, 30, 5));
+        ProgramFixture f;
+        Open o(f);
+        f.script(sumDraws(20, 4, 30, 5));
         o.press("cmdplus");
         o.press("cmdplus1");
         o.press("cmdcontrole");
@@ -346,20 +323,19 @@ private slots:
         QCOMPARE(o.bandColour(), kWrong);
         o.w->move(o.w->pos() + QPoint(40, 40));
         o.press("cmdstop");
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmkiesbasis"});
-        QVERIFY(!o.f.program().mainEnabled());
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis"});
+        QVERIFY(!f.program().mainEnabled());
         QCOMPARE(o.w->tienstappen, 0);
         QCOMPARE(o.w->eenheidstappen, 0);
         click(ctl(o.board, "cmdautoteller"));
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmautoteller2"});
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmautoteller2"});
         QCOMPARE(o.topBand(), QStringLiteral("24 + 35 = 25"));
         QCOMPARE(o.bandColour(), kWrong);
         QCOMPARE(o.lights(), QStringLiteral("-----"));
         QCOMPARE(o.secondRow(), QStringLiteral("|||||=|"));
-        QCOMPARE(o.text("lblgt"), QString());
+        QCOMPARE(o.caption("lblgt"), QString());
         QCOMPARE(o.buttons(), (QStringList{"cmdplus", "cmdmin", "cmdstop"}));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY(qAbs(o.w->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(centredAcross(o.w));
     }
 };
 

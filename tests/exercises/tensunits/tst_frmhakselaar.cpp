@@ -3,7 +3,7 @@
 // checked.
 
 #include "exercises/tensunits/frmhakselaar.h"
-#include "support/harness.h"
+#include "support/chopper.h"
 
 using namespace rbtest;
 
@@ -15,61 +15,16 @@ double bars(int last) { return rb::rnd::forRange(last, 9, 1); }
 double units(int e) { return rb::rnd::forRange(e, 9, 1); }
 double pop(int k) { return rb::rnd::forRange(k, 8, 0); }
 
-struct Open
+struct Open : ChopperWindow<frmhakselaar>
 {
-    ProgramFixture f;
-    rb::Form *board = nullptr;
-    frmhakselaar *w = nullptr;
-    rb::TextBox *box = nullptr;
-    Open()
-    {
-        board = &f.openFirstBoard();
-        click(ctl(board, "cmdhakselaar"));
-        w = qobject_cast<frmhakselaar *>(f.program().existing(QStringLiteral("frmhakselaar")));
-        if (w)
-            box = w->txtuitkomst;
-    }
-    bool shown(const QString &name) { return ctl(w, name)->isVisible(); }
-    QString text(const QString &label) { return ctl<rb::Label>(w, label)->caption(); }
-    // "X" shown, "-" hidden, for members 0 .. n - 1 of a group.
-    QString group(const QString &name, int n = 10)
-    {
-        QString s;
-        for (int i = 0; i < n; ++i)
-            s += shown(QStringLiteral("%1(%2)").arg(name).arg(i)) ? QLatin1Char('X') : QLatin1Char('-');
-        return s;
-    }
-    QString arrow()
-    {
-        return QString() + (shown("lijnpijl1") ? 'X' : '-') + (shown("lijnpijl2") ? 'X' : '-')
-            + (shown("lijnpijl3") ? 'X' : '-');
-    }
-    QStringList buttons()
-    {
-        QStringList v;
-        for (const char *b : {"Command1", "cmdstop", "cmdcontrole", "cmdmin"})
-            if (shown(QString::fromLatin1(b)))
-                v.append(QString::fromLatin1(b));
-        return v;
-    }
+    explicit Open(ProgramFixture &f) : ChopperWindow(f, "cmdhakselaar") {}
+    QString arrow() const { return visibleMarks({"lijnpijl1", "lijnpijl2", "lijnpijl3"}); }
     void start(int last, int e)
     {
         f.script({bars(last), units(e)});
         click(w->Command1);
     }
     QWidget *bar(int i) { return w->cmd10[i]; }
-    void chop()
-    {
-        pressMouse(bar(0));
-        moveHeld(w->imghakselaar);
-        releaseMouse(w->imghakselaar);
-    }
-    void answer(const QString &typed)
-    {
-        click(w->cmdmin);
-        type(box, typed);
-        click(w->cmdcontrole);
-    }
 };
 
 } // namespace
@@ -80,22 +35,22 @@ class TestFrmhakselaar : public QObject
 private slots:
     void opensIdle()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         QVERIFY(o.w);
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmhakselaar"});
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmhakselaar"});
         QCOMPARE(o.w->caption(), QStringLiteral("hakseltien"));
         QCOMPARE(o.w->size(), QSize(792, 527));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY(qAbs(o.w->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(centredAcross(o.w));
         QCOMPARE(o.buttons(), (QStringList{"Command1", "cmdstop"}));
         QCOMPARE(o.box->text(), QStringLiteral("?"));
         QVERIFY(!o.box->isEnabled());
-        QCOMPARE(o.group("cmd10"), QStringLiteral("----------"));
-        QCOMPARE(o.group("shp1"), QStringLiteral("----------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("----------"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("----------"));
         QCOMPARE(o.arrow(), QStringLiteral("---"));
-        QVERIFY(!o.shown("lblmemo") && !o.shown("shppop"));
-        QCOMPARE(o.text("lblmin"), QStringLiteral("-"));
-        QCOMPARE(o.text("Label1"), QStringLiteral("="));
+        QVERIFY(!o.visible("lblmemo") && !o.visible("shppop"));
+        QCOMPARE(o.caption("lblmin"), QStringLiteral("-"));
+        QCOMPARE(o.caption("Label1"), QStringLiteral("="));
         QCOMPARE(o.w->cmd10[9]->geometry(), rb::twRect(240, 6360, 4815, 495));
         QCOMPARE(o.w->imghakselaar->picture().size(), QSize(250, 209));
         QCOMPARE(ctl<rb::Picture>(o.w, "imgpop(4)")->size(), QSize(91, 78));
@@ -103,34 +58,31 @@ private slots:
 
     void stacking()
     {
-        Open o;
-        auto inFront = [&o](const QString &a, const QString &b) {
-            QWidget *wa = ctl(o.w, a), *wb = ctl(o.w, b);
-            const QObjectList &c = o.w->children();
-            return wa->parent() == wb->parent() && c.indexOf(wa) > c.indexOf(wb);
-        };
-        QVERIFY(inFront("lblmemo", "shppop"));
+        ProgramFixture f;
+        Open o(f);
+        QVERIFY(o.inFront("lblmemo", "shppop"));
         for (int k = 0; k < 8; ++k)
-            QVERIFY(inFront(QStringLiteral("imgpop(%1)").arg(k), "shppop"));
+            QVERIFY(o.inFront(QStringLiteral("imgpop(%1)").arg(k), "shppop"));
         for (int k = 0; k < 10; ++k) {
-            QVERIFY(inFront(QStringLiteral("lijnmin1(%1)").arg(k), QStringLiteral("shp1(%1)").arg(9 - k)));
-            QVERIFY(inFront(QStringLiteral("shp1(%1)").arg(k), "Shape2"));
+            QVERIFY(o.inFront(QStringLiteral("lijnmin1(%1)").arg(k), QStringLiteral("shp1(%1)").arg(9 - k)));
+            QVERIFY(o.inFront(QStringLiteral("shp1(%1)").arg(k), "Shape2"));
         }
         for (const char *l : {"lijnpijl1", "lijnpijl2", "lijnpijl3"})
-            QVERIFY(inFront(l, "imghakselaar"));
-        QVERIFY(inFront("imghakselaar", "Shape1"));
+            QVERIFY(o.inFront(l, "imghakselaar"));
+        QVERIFY(o.inFront("imghakselaar", "Shape1"));
         for (const char *l : {"lblgetal1", "lblmin", "lblgetal2", "Label1", "lblvul"})
-            QVERIFY(inFront(l, "Shape3"));
-        QVERIFY(inFront("Image2", "Shape4"));
+            QVERIFY(o.inFront(l, "Shape3"));
+        QVERIFY(o.inFront("Image2", "Shape4"));
     }
 
     void aWholeExercise()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(3, 7);
-        QCOMPARE(o.text("lblgetal1"), QStringLiteral("40"));
-        QCOMPARE(o.text("lblgetal2"), QStringLiteral("7"));
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXX------"));
+        QCOMPARE(o.caption("lblgetal1"), QStringLiteral("40"));
+        QCOMPARE(o.caption("lblgetal2"), QStringLiteral("7"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXX------"));
         QCOMPARE(o.arrow(), QStringLiteral("XXX"));
         QCOMPARE(o.buttons(), QStringList());
         QCOMPARE(o.box->text(), QString());
@@ -138,56 +90,56 @@ private slots:
 
         // Pressing the top bar and letting go changes nothing.
         click(o.bar(0));
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXX------"));
-        QCOMPARE(o.group("shp1"), QStringLiteral("----------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXX------"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("----------"));
 
         // Dragged onto the chipper it is chopped at once, before any drop.
         pressMouse(o.bar(0), QPoint(300, 10));
         QVERIFY(o.w->drag->isDragging());
         moveHeld(o.w->cmd10[2]);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXX------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXX------"));
         moveHeld(o.w->imghakselaar, QPoint(20, 20));
-        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXX------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XXX------"));
         QCOMPARE(o.arrow(), QStringLiteral("---"));
-        QCOMPARE(o.group("shp1"), QStringLiteral("XXXXXXXXXX"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("XXXXXXXXXX"));
         QCOMPARE(o.buttons(), QStringList{"cmdmin"});
         QCOMPARE(o.w->cmdmin->caption(), QStringLiteral(" - 7"));
         QCOMPARE(o.w->focusWidget(), o.w->cmdmin);
         releaseMouse(&*o.w, QPoint(300, 300));
         QVERIFY(!o.w->drag->isDragging());
-        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXX------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XXX------"));
 
         // The minus button crosses out seven squares, from the right.
         click(o.w->cmdmin);
-        QCOMPARE(o.group("lijnmin1"), QStringLiteral("XXXXXXX---"));
+        QCOMPARE(o.group("lijnmin1", 10), QStringLiteral("XXXXXXX---"));
         QVERIFY(o.box->isEnabled());
         QCOMPARE(o.box->text(), QString());
         QCOMPARE(o.w->focusWidget(), o.box);
         QCOMPARE(o.buttons(), QStringList{"cmdcontrole"});
-        QCOMPARE(o.text("lblvul"), QStringLiteral("vul in"));
+        QCOMPARE(o.caption("lblvul"), QStringLiteral("vul in"));
 
-        o.f.script({pop(5)});
+        f.script({pop(5)});
         type(o.box, QStringLiteral("33"));
         click(o.w->cmdcontrole);
-        QCOMPARE(o.text("lblmemo"), QStringLiteral("prima\r\n40 - 7 = 33"));
-        QVERIFY(o.shown("lblmemo") && o.shown("shppop"));
+        QCOMPARE(o.caption("lblmemo"), QStringLiteral("prima\r\n40 - 7 = 33"));
+        QVERIFY(o.visible("lblmemo") && o.visible("shppop"));
         QCOMPARE(o.w->lblmemo->backColor(), kRight);
         QCOMPARE(o.w->shppop->fillColor(), kRight);
         QCOMPARE(o.group("imgpop", 8), QStringLiteral("-----X--"));
         QCOMPARE(o.buttons(), (QStringList{"Command1", "cmdstop"}));
-        QCOMPARE(o.text("lblvul"), QString());
+        QCOMPARE(o.caption("lblvul"), QString());
         QVERIFY(!o.box->isEnabled());
         QCOMPARE(o.box->text(), QStringLiteral("33"));
 
         // The next START clears the verdict.
         o.start(1, 1);
         QCOMPARE(o.group("imgpop", 8), QStringLiteral("--------"));
-        QVERIFY(!o.shown("lblmemo") && !o.shown("shppop"));
+        QVERIFY(!o.visible("lblmemo") && !o.visible("shppop"));
         QCOMPARE(o.w->shppop->fillColor(), kRight);
-        QCOMPARE(o.group("shp1"), QStringLiteral("----------"));
-        QCOMPARE(o.group("lijnmin1"), QStringLiteral("----------"));
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XX--------"));
-        QCOMPARE(o.text("lblgetal1"), QStringLiteral("20"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("----------"));
+        QCOMPARE(o.group("lijnmin1", 10), QStringLiteral("----------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XX--------"));
+        QCOMPARE(o.caption("lblgetal1"), QStringLiteral("20"));
     }
 
     void answersAreComparedAsText_data()
@@ -211,14 +163,15 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(bool, right);
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(3, 7);
         o.chop();
-        o.f.script({pop(0)});
+        f.script({pop(0)});
         o.answer(typed);
         QCOMPARE(o.box->text(), shown);
         QCOMPARE(o.w->lblmemo->backColor(), right ? kRight : kWrong);
-        QCOMPARE(o.text("lblmemo"), (right ? QStringLiteral("prima") : QStringLiteral("fout"))
+        QCOMPARE(o.caption("lblmemo"), (right ? QStringLiteral("prima") : QStringLiteral("fout"))
                                         + QStringLiteral("\r\n40 - 7 = 33"));
         QCOMPARE(o.group("imgpop", 8), right ? QStringLiteral("X-------") : QStringLiteral("--------"));
     }
@@ -228,49 +181,52 @@ private slots:
     // works as the first.
     void theReleaseEndsTheDragOverTheChipper()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(3, 7);
         QWidget *outline = ctl(o.w, "dragOutline");
         for (int round = 0; round < 2; ++round) {
             pressMouse(o.bar(0));
             moveHeld(o.w->imghakselaar);
-            QCOMPARE(o.group("cmd10"), QStringLiteral("-XXX------"));
+            QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XXX------"));
             QVERIFY(outline->isVisible());
             releaseMouse(o.w->imghakselaar);
             QVERIFY(!outline->isVisible());
             QVERIFY(!o.w->drag->isDragging());
             // A remaining bar brings the top bar back.
             click(o.bar(2));
-            QCOMPARE(o.group("cmd10"), QStringLiteral("XXXX------"));
+            QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXX------"));
         }
         o.chop();
         click(o.w->cmdmin);
-        QCOMPARE(o.group("lijnmin1"), QStringLiteral("XXXXXXX---"));
+        QCOMPARE(o.group("lijnmin1", 10), QStringLiteral("XXXXXXX---"));
     }
 
     void aDragThatLeavesTheChopperAndDropsOnABar()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(5, 2);
         pressMouse(o.bar(0));
         moveHeld(o.w->imghakselaar);
         moveHeld(o.w->cmd10[4]); // off the chipper again
         QCOMPARE(o.w->drag->current(), o.w->cmd10[4]);
         releaseMouse(o.w->cmd10[4]); // a drop on a bar changes nothing
-        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXXXX----"));
-        QCOMPARE(o.group("shp1"), QStringLiteral("XXXXXXXXXX"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XXXXX----"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("XXXXXXXXXX"));
         QCOMPARE(o.buttons(), QStringList{"cmdmin"});
     }
 
     void aDropOnABarWithoutTheChopper()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(5, 2);
         pressMouse(o.bar(0));
         moveHeld(o.w->cmd10[3]);
         releaseMouse(o.w->cmd10[3]);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXXXX----"));
-        QCOMPARE(o.group("shp1"), QStringLiteral("----------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXXXX----"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("----------"));
         QCOMPARE(o.buttons(), QStringList());
         // The bars below the top one were never pressed.
         QVERIFY(!o.w->cmd10[3]->isDown());
@@ -278,65 +234,68 @@ private slots:
 
     void aRemainingBarBringsTheTopBarBack()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(4, 3);
         o.chop();
         click(o.w->cmd10[2]);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXXX-----")); // bar 2 stays
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXXX-----")); // bar 2 stays
         click(o.w->cmdmin);
-        QCOMPARE(o.group("lijnmin1"), QStringLiteral("XXX-------"));
+        QCOMPARE(o.group("lijnmin1", 10), QStringLiteral("XXX-------"));
         // Chopped again: the same caption, the same squares crossed out.
         o.chop();
         QCOMPARE(o.w->cmdmin->caption(), QStringLiteral(" - 3"));
         QCOMPARE(o.buttons(), (QStringList{"cmdcontrole", "cmdmin"}));
         click(o.w->cmdmin);
-        QCOMPARE(o.group("lijnmin1"), QStringLiteral("XXX-------"));
+        QCOMPARE(o.group("lijnmin1", 10), QStringLiteral("XXX-------"));
         type(o.box, QStringLiteral("47"));
         click(o.box); // a click empties the box
         QCOMPARE(o.box->text(), QString());
         type(o.box, QStringLiteral("47"));
         click(o.w->cmdcontrole);
-        QCOMPARE(o.text("lblmemo"), QStringLiteral("prima\r\n50 - 3 = 47"));
+        QCOMPARE(o.caption("lblmemo"), QStringLiteral("prima\r\n50 - 3 = 47"));
     }
 
     void theSmallestAndLargestExercises()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(1, 9);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XX--------"));
-        QCOMPARE(o.text("lbluitkomst"), QStringLiteral("11"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XX--------"));
+        QCOMPARE(o.caption("lbluitkomst"), QStringLiteral("11"));
         o.chop();
         o.answer(QStringLiteral("11"));
         QCOMPARE(o.w->lblmemo->backColor(), kRight);
-        o.f.script({0.999999, 0.0});
+        f.script({0.999999, 0.0});
         click(o.w->Command1);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXXXXXXXX"));
-        QCOMPARE(o.text("lblgetal1"), QStringLiteral("100"));
-        QCOMPARE(o.text("lbluitkomst"), QStringLiteral("99"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXXXXXXXX"));
+        QCOMPARE(o.caption("lblgetal1"), QStringLiteral("100"));
+        QCOMPARE(o.caption("lbluitkomst"), QStringLiteral("99"));
         o.chop();
         o.answer(QStringLiteral("98"));
-        QCOMPARE(o.text("lblmemo"), QStringLiteral("fout\r\n100 - 1 = 99"));
+        QCOMPARE(o.caption("lblmemo"), QStringLiteral("fout\r\n100 - 1 = 99"));
     }
 
     void stopClearsTheExercise()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(6, 4);
         o.chop();
         o.answer(QStringLiteral("66"));
         click(o.w->cmdstop);
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmkiesbasis"});
-        QVERIFY(!o.f.program().mainEnabled());
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis"});
+        QVERIFY(!f.program().mainEnabled());
         click(ctl(o.board, "cmdhakselaar"));
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmhakselaar"});
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmhakselaar"});
         QCOMPARE(o.buttons(), (QStringList{"Command1", "cmdstop"}));
-        QCOMPARE(o.group("cmd10"), QStringLiteral("----------"));
-        QCOMPARE(o.group("shp1"), QStringLiteral("----------"));
-        QCOMPARE(o.group("lijnmin1"), QStringLiteral("----------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("----------"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("----------"));
+        QCOMPARE(o.group("lijnmin1", 10), QStringLiteral("----------"));
         QCOMPARE(o.arrow(), QStringLiteral("---"));
-        QVERIFY(!o.shown("lblmemo") && !o.shown("shppop"));
-        QCOMPARE(o.text("lblgetal1"), QString());
-        QCOMPARE(o.text("lblgetal2"), QString());
+        QVERIFY(!o.visible("lblmemo") && !o.visible("shppop"));
+        QCOMPARE(o.caption("lblgetal1"), QString());
+        QCOMPARE(o.caption("lblgetal2"), QString());
         QCOMPARE(o.box->text(), QString());
         QVERIFY(!o.box->isEnabled());
     }

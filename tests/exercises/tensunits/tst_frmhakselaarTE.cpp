@@ -2,7 +2,7 @@
 // bar is chopped, the units are crossed out and the difference is checked.
 
 #include "exercises/tensunits/frmhakselaarTE.h"
-#include "support/harness.h"
+#include "support/chopper.h"
 
 using namespace rbtest;
 
@@ -16,64 +16,24 @@ QList<double> draws(int last, int units, int tens)
     return {forRange(last, 9, 1), forRange(units, 9, 1), forRange(tens, 5, 1)};
 }
 
-struct Open
+struct Open : ChopperWindow<frmhakselaarTE>
 {
-    ProgramFixture f;
-    rb::Form *board = nullptr;
-    frmhakselaarTE *w = nullptr;
-    rb::TextBox *box = nullptr;
-    Open()
-    {
-        board = &f.openFirstBoard();
-        click(ctl(board, "cmdhakTE"));
-        w = qobject_cast<frmhakselaarTE *>(f.program().existing(QStringLiteral("frmhakselaarTE")));
-        if (w)
-            box = w->txtuitkomst;
-    }
-    bool shown(const QString &name) { return ctl(w, name)->isVisible(); }
-    QString text(const QString &label) { return ctl<rb::Label>(w, label)->caption(); }
-    QString group(const QString &name, int n = 10)
-    {
-        QString s;
-        for (int i = 0; i < n; ++i)
-            s += shown(QStringLiteral("%1(%2)").arg(name).arg(i)) ? QLatin1Char('X') : QLatin1Char('-');
-        return s;
-    }
-    QString band()
+    explicit Open(ProgramFixture &f) : ChopperWindow(f, "cmdhakTE") {}
+    QString band() const
     {
         QStringList parts;
         for (const char *l : {"lblgetal1", "lblmin", "lblgetal2", "lblgelijk", "lblgetal2b", "lblmin2", "lblgetal2c",
                               "lblgelijk2"})
-            parts << text(QString::fromLatin1(l));
+            parts << caption(QString::fromLatin1(l));
         return parts.join(QLatin1Char('|'));
     }
-    bool arrow() { return shown("lijnpijl1") && shown("lijnpijl2") && shown("lijnpijl3"); }
-    QStringList buttons()
-    {
-        QStringList v;
-        for (const char *b : {"Command1", "cmdstop", "cmdcontrole", "cmdmin"})
-            if (shown(QString::fromLatin1(b)))
-                v.append(QString::fromLatin1(b));
-        return v;
-    }
+    bool arrow() const { return visible("lijnpijl1") && visible("lijnpijl2") && visible("lijnpijl3"); }
     void start(int last, int units, int tens)
     {
         f.script(draws(last, units, tens));
         click(w->Command1);
     }
     void takeAway(int bar) { click(w->cmd10[bar]); }
-    void chop()
-    {
-        pressMouse(w->cmd10[0]);
-        moveHeld(w->imghakselaar);
-        releaseMouse(w->imghakselaar);
-    }
-    void answer(const QString &typed)
-    {
-        click(w->cmdmin);
-        type(box, typed);
-        click(w->cmdcontrole);
-    }
 };
 
 } // namespace
@@ -84,16 +44,17 @@ class TestFrmhakselaarTE : public QObject
 private slots:
     void opensIdle()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         QVERIFY(o.w);
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmhakselaarTE"});
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmhakselaarTE"});
         QCOMPARE(o.w->caption(), QStringLiteral("TE hakselaar"));
         QCOMPARE(o.w->size(), QSize(792, 527));
         QCOMPARE(o.buttons(), (QStringList{"Command1", "cmdstop"}));
         QCOMPARE(o.band(), QStringLiteral("|-||=||-||="));
         QCOMPARE(o.box->text(), QStringLiteral("?"));
         QVERIFY(!o.box->isEnabled());
-        QVERIFY(!o.shown("lblmem"));
+        QVERIFY(!o.visible("lblmem"));
         QVERIFY(!o.w->findChild<QWidget *>("Image2")); // no logo here
         QCOMPARE(o.w->cmd10[8]->geometry(), rb::twRect(240, 5775, 4815, 375));
         QCOMPARE(o.w->cmdmin->geometry(), rb::twRect(5520, 5760, 1575, 975));
@@ -101,68 +62,70 @@ private slots:
 
     void aWholeExercise()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(5, 3, 2);
         QCOMPARE(o.band(), QStringLiteral("60|-|23|=||-||="));
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXXXX----"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXXXX----"));
         QVERIFY(!o.arrow());
-        QCOMPARE(o.text("lblmem"), QStringLiteral(" klik 2\r\n tienen weg"));
-        QVERIFY(o.shown("lblmem"));
+        QCOMPARE(o.caption("lblmem"), QStringLiteral(" klik 2\r\n tienen weg"));
+        QVERIFY(o.visible("lblmem"));
         QCOMPARE(o.buttons(), QStringList());
         QCOMPARE(o.w->focusWidget(), o.w->cmd10[1]);
-        QCOMPARE(o.text("lbluitkomst"), QStringLiteral("37"));
+        QCOMPARE(o.caption("lbluitkomst"), QStringLiteral("37"));
 
         o.takeAway(5);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXXX-----"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXXX-----"));
         QCOMPARE(o.band(), QStringLiteral("60|-|23|=|50|-|3|="));
-        QVERIFY(!o.shown("lblmem"));
+        QVERIFY(!o.visible("lblmem"));
         QVERIFY(o.arrow());
         o.takeAway(4);
         QCOMPARE(o.band(), QStringLiteral("60|-|23|=|40|-|3|="));
 
         o.chop();
-        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXX------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XXX------"));
         QVERIFY(!o.arrow());
-        QCOMPARE(o.group("shp1"), QStringLiteral("XXXXXXXXXX"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("XXXXXXXXXX"));
         QCOMPARE(o.w->cmdmin->caption(), QStringLiteral(" - 3"));
         QVERIFY(o.w->focusWidget() != o.w->cmdmin); // no focus here
         QCOMPARE(o.buttons(), QStringList{"cmdmin"});
 
         click(o.w->cmdmin);
-        QCOMPARE(o.group("lijnmin1"), QStringLiteral("XXX-------"));
+        QCOMPARE(o.group("lijnmin1", 10), QStringLiteral("XXX-------"));
         QCOMPARE(o.buttons(), QStringList{"cmdcontrole"});
-        QCOMPARE(o.text("lblvul"), QStringLiteral("vul in"));
-        o.f.script({rb::rnd::forRange(7, 8, 0)});
+        QCOMPARE(o.caption("lblvul"), QStringLiteral("vul in"));
+        f.script({rb::rnd::forRange(7, 8, 0)});
         type(o.box, QStringLiteral("37"));
         click(o.w->cmdcontrole);
-        QCOMPARE(o.text("lblmemo"), QStringLiteral("prima\r\n60 - 23 = 37"));
+        QCOMPARE(o.caption("lblmemo"), QStringLiteral("prima\r\n60 - 23 = 37"));
         QCOMPARE(o.w->lblmemo->backColor(), kRight);
         QCOMPARE(o.group("imgpop", 8), QStringLiteral("-------X"));
         QCOMPARE(o.buttons(), (QStringList{"Command1", "cmdstop"}));
         QVERIFY(!o.box->isEnabled());
-        QCOMPARE(o.text("lblvul"), QString());
+        QCOMPARE(o.caption("lblvul"), QString());
     }
 
     void theCheckButtonFollowsEveryChangeOfTheBox()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(4, 6, 1);
         o.chop();
         click(o.w->cmdmin);
-        QVERIFY(o.shown("cmdcontrole"));
+        QVERIFY(o.visible("cmdcontrole"));
         o.w->cmdcontrole->hide(); // as if hidden: the next change shows it again
         type(o.box, QStringLiteral("4"));
-        QVERIFY(o.shown("cmdcontrole"));
+        QVERIFY(o.visible("cmdcontrole"));
         o.w->cmdcontrole->hide();
         click(o.box); // emptied by the program: a change as well
-        QVERIFY(o.shown("cmdcontrole"));
+        QVERIFY(o.visible("cmdcontrole"));
         click(o.w->cmdcontrole); // an empty box becomes "0" and is wrong
         QCOMPARE(o.box->text(), QStringLiteral("0"));
-        QCOMPARE(o.text("lblmemo"), QStringLiteral("fout\r\n50 - 16 = 34"));
-        QVERIFY(!o.shown("cmdcontrole"));
+        QCOMPARE(o.caption("lblmemo"), QStringLiteral("fout\r\n50 - 16 = 34"));
+        QVERIFY(!o.visible("cmdcontrole"));
         // START empties the box (a change) and hides the button at its end.
         o.start(4, 6, 1);
-        QVERIFY(!o.shown("cmdcontrole"));
+        QVERIFY(!o.visible("cmdcontrole"));
     }
 
     void theInstruction_data()
@@ -186,12 +149,13 @@ private slots:
         QFETCH(QString, instruction);
         QFETCH(QString, band);
         QFETCH(QString, bars);
-        Open o;
-        o.f.script(draw);
+        ProgramFixture f;
+        Open o(f);
+        f.script(draw);
         click(o.w->Command1);
-        QCOMPARE(o.text("lblmem"), instruction);
+        QCOMPARE(o.caption("lblmem"), instruction);
         QCOMPARE(o.band(), band);
-        QCOMPARE(o.group("cmd10"), bars);
+        QCOMPARE(o.group("cmd10", 10), bars);
         QVERIFY(o.w->laatstestaaf > o.w->tienenweg);
     }
 
@@ -208,37 +172,39 @@ private slots:
     {
         QFETCH(int, taken);
         QFETCH(QString, rest);
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(5, 3, 2); // 60 - 23
         for (int i = 0; i < taken; ++i)
             o.takeAway(5 - i);
-        QCOMPARE(o.text("lblgetal2b"), rest);
+        QCOMPARE(o.caption("lblgetal2b"), rest);
         o.chop();
-        o.f.script({0.0});
+        f.script({0.0});
         o.answer(QStringLiteral("37")); // judged against 60 - 23 whatever was taken
         QCOMPARE(o.w->lblmemo->backColor(), kRight);
-        QCOMPARE(o.text("lblmemo"), QStringLiteral("prima\r\n60 - 23 = 37"));
+        QCOMPARE(o.caption("lblmemo"), QStringLiteral("prima\r\n60 - 23 = 37"));
     }
 
     void dropsOnBarsPutTheTopBarAway()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(5, 3, 2);
         // Pressed and released on itself: gone, without a chop.
         click(o.w->cmd10[0]);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXXXX----"));
-        QCOMPARE(o.group("shp1"), QStringLiteral("----------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XXXXX----"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("----------"));
         QCOMPARE(o.buttons(), QStringList());
         // A click on a remaining bar takes that ten and brings the top bar back.
         o.takeAway(3);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXX-XX----"));
-        QCOMPARE(o.text("lblgetal2b"), QStringLiteral("50"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXX-XX----"));
+        QCOMPARE(o.caption("lblgetal2b"), QStringLiteral("50"));
         // Dragged onto another bar: gone again.
         pressMouse(o.w->cmd10[0]);
         moveHeld(o.w->cmd10[4]);
         releaseMouse(o.w->cmd10[4]);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("-XX-XX----"));
-        QCOMPARE(o.group("shp1"), QStringLiteral("----------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XX-XX----"));
+        QCOMPARE(o.group("shp1", 10), QStringLiteral("----------"));
     }
 
     // Let go over the chipper without a further move: the chop hid the
@@ -246,64 +212,67 @@ private slots:
     // works as the first.
     void theReleaseEndsTheDragOverTheChipper()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(5, 3, 2); // 60 - 23
         QWidget *outline = ctl(o.w, "dragOutline");
         pressMouse(o.w->cmd10[0]);
         moveHeld(o.w->imghakselaar);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXXXX----"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XXXXX----"));
         QVERIFY(outline->isVisible());
         releaseMouse(o.w->imghakselaar);
         QVERIFY(!outline->isVisible());
         QVERIFY(!o.w->drag->isDragging());
         // A ten taken away brings the top bar back; dragged onto a bar it goes.
         o.takeAway(5);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXXX-----"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXXX-----"));
         pressMouse(o.w->cmd10[0]);
         QVERIFY(outline->isVisible());
         moveHeld(o.w->cmd10[3]);
         releaseMouse(o.w->cmd10[3]);
         QVERIFY(!outline->isVisible());
         QVERIFY(!o.w->drag->isDragging());
-        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXXX-----"));
-        o.f.script({0.0});
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XXXX-----"));
+        f.script({0.0});
         o.answer(QStringLiteral("37"));
         QCOMPARE(o.w->lblmemo->backColor(), kRight);
     }
 
     void tensBeforeAndAfterTheChop()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(4, 8, 1); // 50 - 18
         o.chop(); // before any ten is taken: the instruction stays, covered
-        QVERIFY(o.shown("lblmem"));
-        QCOMPARE(o.group("cmd10"), QStringLiteral("-XXXX-----"));
+        QVERIFY(o.visible("lblmem"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("-XXXX-----"));
         o.takeAway(4); // after the chop: bar 0 is back for a second chop
-        QVERIFY(!o.shown("lblmem"));
-        QCOMPARE(o.group("cmd10"), QStringLiteral("XXXX------"));
+        QVERIFY(!o.visible("lblmem"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("XXXX------"));
         QCOMPARE(o.band(), QStringLiteral("50|-|18|=|40|-|8|="));
         click(o.w->cmdmin);
-        QCOMPARE(o.group("lijnmin1"), QStringLiteral("XXXXXXXX--"));
+        QCOMPARE(o.group("lijnmin1", 10), QStringLiteral("XXXXXXXX--"));
         o.chop();
         QCOMPARE(o.w->cmdmin->caption(), QStringLiteral(" - 8"));
         click(o.w->cmdmin);
-        QCOMPARE(o.group("lijnmin1"), QStringLiteral("XXXXXXXX--"));
+        QCOMPARE(o.group("lijnmin1", 10), QStringLiteral("XXXXXXXX--"));
         type(o.box, QStringLiteral("32"));
-        o.f.script({0.0});
+        f.script({0.0});
         click(o.w->cmdcontrole);
         QCOMPARE(o.w->lblmemo->backColor(), kRight);
     }
 
     void theTopBarIsNeverLostForGood()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(2, 5, 1); // 30 - 15: bars 0, 1 and 2
         o.takeAway(1);
         o.takeAway(2);
-        QCOMPARE(o.group("cmd10"), QStringLiteral("X---------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("X---------"));
         QCOMPARE(o.band(), QStringLiteral("30|-|15|=|10|-|5|="));
         click(o.w->cmd10[0]); // nothing could bring it back: it stays
-        QCOMPARE(o.group("cmd10"), QStringLiteral("X---------"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("X---------"));
         o.chop();
         o.answer(QStringLiteral("15"));
         QCOMPARE(o.w->lblmemo->backColor(), kRight);
@@ -312,26 +281,27 @@ private slots:
 
     void stopKeepsTheInstruction()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         o.start(6, 2, 3); // 70 - 32
         o.takeAway(6);
         o.chop();
         o.answer(QStringLiteral("30"));
         QCOMPARE(o.w->lblmemo->backColor(), kWrong);
-        QCOMPARE(o.text("lblmemo"), QStringLiteral("fout\r\n70 - 32 = 38"));
+        QCOMPARE(o.caption("lblmemo"), QStringLiteral("fout\r\n70 - 32 = 38"));
         o.start(6, 2, 3);
         o.chop(); // the instruction stays up to the check
         o.answer(QStringLiteral("38"));
-        QVERIFY(o.shown("lblmem"));
+        QVERIFY(o.visible("lblmem"));
         click(o.w->cmdstop);
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmkiesbasis"});
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis"});
         click(ctl(o.board, "cmdhakTE"));
         QCOMPARE(o.band(), QStringLiteral("|-||=||-||="));
-        QVERIFY(o.shown("lblmem"));
-        QCOMPARE(o.text("lblmem"), QStringLiteral(" klik 3\r\n tienen weg"));
+        QVERIFY(o.visible("lblmem"));
+        QCOMPARE(o.caption("lblmem"), QStringLiteral(" klik 3\r\n tienen weg"));
         QCOMPARE(o.buttons(), (QStringList{"Command1", "cmdstop"}));
-        QCOMPARE(o.group("cmd10"), QStringLiteral("----------"));
-        QVERIFY(!o.shown("lblmemo"));
+        QCOMPARE(o.group("cmd10", 10), QStringLiteral("----------"));
+        QVERIFY(!o.visible("lblmemo"));
         QCOMPARE(o.box->text(), QString());
     }
 };

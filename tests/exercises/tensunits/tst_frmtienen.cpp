@@ -2,60 +2,26 @@
 // the answer buttons judge them, STOP goes back to the board.
 
 #include "exercises/tensunits/frmtienen.h"
-#include "support/harness.h"
+#include "support/openwindow.h"
 
 using namespace rbtest;
 
 namespace {
 
-const QColor kOrange(255, 128, 0), kWhite(255, 255, 255), kBox(255, 192, 128), kRed(255, 0, 0);
+const QColor kOrange(255, 128, 0), kBox(255, 192, 128), kRed(255, 0, 0);
 const QStringList kButtons{"cmd10", "Cmd20", "Cmd30", "Cmd40", "Cmd50",
                            "Cmd60", "Cmd70", "Cmd80", "Cmd90", "Cmd100"};
 
 double tens(int n) { return rb::rnd::forRange(n, 10, 1); }
 double reward(int k) { return rb::rnd::forRange(k, 5, 1); }
 
-// "X" orange "10", "." white blank, "-" hidden.
-QString bars(frmtienen *w)
+struct Open : OpenWindow<frmtienen>
 {
-    QString s;
-    for (int i = 0; i < 10; ++i) {
-        auto *l = ctl<rb::Label>(w, QStringLiteral("lblstaaf(%1)").arg(i));
-        if (!l->isVisible())
-            s += QLatin1Char('-');
-        else if (l->backColor() == kOrange && l->caption() == QLatin1String("10"))
-            s += QLatin1Char('X');
-        else if (l->backColor() == kWhite && l->caption().isEmpty())
-            s += QLatin1Char('.');
-        else
-            s += QLatin1Char('?');
-    }
-    return s;
-}
-
-QString rewards(frmtienen *w)
-{
-    QString s;
-    for (int i = 0; i < 6; ++i)
-        s += ctl(w, QStringLiteral("imgprima(%1)").arg(i))->isVisible() ? QLatin1Char('X') : QLatin1Char('-');
-    return s;
-}
-
-struct Open
-{
-    ProgramFixture f;
-    rb::Form *board = nullptr;
-    frmtienen *w = nullptr;
-    rb::TextBox *box = nullptr;
-    Open()
-    {
-        board = &f.openFirstBoard();
-        click(ctl(board, "cmdtien"));
-        w = qobject_cast<frmtienen *>(f.program().existing(QStringLiteral("frmtienen")));
-        if (w)
-            box = ctl<rb::TextBox>(w, "txtaantalT");
-    }
-    void press(const QString &name) { click(ctl(w, name)); }
+    explicit Open(ProgramFixture &f) : OpenWindow(f, "cmdtien") {}
+    rb::TextBox *box = w ? ctl<rb::TextBox>(w, "txtaantalT") : nullptr;
+    // "X" orange "10", "." white blank, "-" hidden.
+    QString bars() const { return places("lblstaaf", 10, kOrange, "10"); }
+    QString rewards() const { return group("imgprima", 6); }
     void answer(int k) { press(kButtons[k - 1]); }
 };
 
@@ -67,16 +33,17 @@ class TestFrmtienen : public QObject
 private slots:
     void opensFreshFromTheBoard()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         QVERIFY(o.w);
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmtienen"});
-        QVERIFY(!o.f.program().mainEnabled());
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmtienen"});
+        QVERIFY(!f.program().mainEnabled());
         QCOMPARE(o.w->caption(), QStringLiteral("Tientallen leren kennen"));
         QCOMPARE(o.w->size(), QSize(544, 414));
         QCOMPARE(o.w->backColor(), QColor(247, 198, 106));
         QCOMPARE(o.w->focusWidget(), ctl(o.w, "cmdkies"));
-        QCOMPARE(bars(o.w), QStringLiteral("----------"));
-        QCOMPARE(rewards(o.w), QStringLiteral("------"));
+        QCOMPARE(o.bars(), QStringLiteral("----------"));
+        QCOMPARE(o.rewards(), QStringLiteral("------"));
         QCOMPARE(o.box->text(), QString());
         QCOMPARE(o.box->backColor(), kBox);
         QVERIFY(!o.box->isEnabled());
@@ -101,7 +68,8 @@ private slots:
 
     void sixtyShowsNoDesignColour()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         auto *b = ctl<rb::Button>(o.w, "Cmd60");
         QVERIFY(!b->isGraphical());
         const QImage face = b->grab().toImage();
@@ -112,14 +80,15 @@ private slots:
 
     void beforeTheFirstStartEveryAnswerIsWrong()
     {
-        Open o;
+        ProgramFixture f;
+        Open o(f);
         for (int k = 1; k <= 10; ++k) {
             o.answer(k);
             QCOMPARE(o.box->backColor(), kRed);
             QCOMPARE(o.box->text(), QString());
             QCOMPARE(o.w->focusWidget(), ctl(o.w, "cmdkies"));
         }
-        QCOMPARE(rewards(o.w), QStringLiteral("------"));
+        QCOMPARE(o.rewards(), QStringLiteral("------"));
     }
 
     void everyCountHasOneRightButton_data()
@@ -131,11 +100,12 @@ private slots:
     void everyCountHasOneRightButton()
     {
         QFETCH(int, n);
-        Open o;
-        o.f.script({tens(n), reward(2)});
+        ProgramFixture f;
+        Open o(f);
+        f.script({tens(n), reward(2)});
         o.press("cmdkies");
         QCOMPARE(o.w->tiental, n);
-        QCOMPARE(bars(o.w), QString(n, QLatin1Char('X')) + QString(10 - n, QLatin1Char('.')));
+        QCOMPARE(o.bars(), QString(n, QLatin1Char('X')) + QString(10 - n, QLatin1Char('.')));
         QCOMPARE(o.box->text(), QString());
         // Every other button turns the box red and writes nothing.
         for (int k = 1; k <= 10; ++k)
@@ -144,84 +114,85 @@ private slots:
                 QCOMPARE(o.box->text(), QString());
                 QCOMPARE(o.box->backColor(), kRed);
             }
-        QCOMPARE(rewards(o.w), QStringLiteral("------"));
+        QCOMPARE(o.rewards(), QStringLiteral("------"));
         // The right one writes the value into the red box and shows a figure.
         o.answer(n);
         QCOMPARE(o.box->text(), QString::number(10 * n));
         QCOMPARE(o.box->backColor(), kRed);
-        QCOMPARE(rewards(o.w), QStringLiteral("-X----"));
+        QCOMPARE(o.rewards(), QStringLiteral("-X----"));
         QCOMPARE(o.w->focusWidget(), ctl(o.w, "cmdkies"));
     }
 
     void rightThenWrongThenStart()
     {
-        Open o;
-        o.f.script({tens(4), reward(5), tens(7)});
+        ProgramFixture f;
+        Open o(f);
+        f.script({tens(4), reward(5), tens(7)});
         o.press("cmdkies");
         o.answer(4);
         QCOMPARE(o.box->text(), QStringLiteral("40"));
         QCOMPARE(o.box->backColor(), kBox);
-        QCOMPARE(rewards(o.w), QStringLiteral("----X-"));
+        QCOMPARE(o.rewards(), QStringLiteral("----X-"));
         o.answer(5); // wrong: the number stays, the box turns red
         QCOMPARE(o.box->text(), QStringLiteral("40"));
         QCOMPARE(o.box->backColor(), kRed);
         o.press("cmdkies");
         QCOMPARE(o.box->text(), QString());
         QCOMPARE(o.box->backColor(), kBox);
-        QCOMPARE(rewards(o.w), QStringLiteral("------"));
-        QCOMPARE(bars(o.w), QStringLiteral("XXXXXXX..."));
+        QCOMPARE(o.rewards(), QStringLiteral("------"));
+        QCOMPARE(o.bars(), QStringLiteral("XXXXXXX..."));
     }
 
     void rewardsPileUpToFiveFigures()
     {
-        Open o;
-        o.f.script({tens(10), reward(1), reward(1), reward(3), reward(5), reward(2), reward(4), reward(5)});
+        ProgramFixture f;
+        Open o(f);
+        f.script({tens(10), reward(1), reward(1), reward(3), reward(5), reward(2), reward(4), reward(5)});
         o.press("cmdkies");
-        QCOMPARE(bars(o.w), QStringLiteral("XXXXXXXXXX"));
+        QCOMPARE(o.bars(), QStringLiteral("XXXXXXXXXX"));
         o.answer(10);
         o.answer(10);
-        QCOMPARE(rewards(o.w), QStringLiteral("X-----"));
+        QCOMPARE(o.rewards(), QStringLiteral("X-----"));
         for (int i = 0; i < 5; ++i)
             o.answer(10);
-        QCOMPARE(rewards(o.w), QStringLiteral("XXXXX-"));
+        QCOMPARE(o.rewards(), QStringLiteral("XXXXX-"));
         QCOMPARE(o.box->text(), QStringLiteral("100"));
     }
 
     void stopKeepsOnlyTheCount()
     {
-        Open o;
-        o.f.script({tens(6), reward(3), reward(4)});
+        ProgramFixture f;
+        Open o(f);
+        f.script({tens(6), reward(3), reward(4)});
         o.press("cmdkies");
         o.answer(6);
         o.answer(2);
         o.w->move(o.w->pos() + QPoint(37, 21)); // the child moves the window
         const QPoint moved = o.w->pos();
         o.press("cmstop");
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmkiesbasis"});
-        QVERIFY(!o.f.program().mainEnabled());
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmkiesbasis"});
+        QVERIFY(!f.program().mainEnabled());
 
         click(ctl(o.board, "cmdtien"));
-        QCOMPARE(visibleForms(o.f.program()), QStringList{"frmtienen"});
+        QCOMPARE(visibleForms(f.program()), QStringList{"frmtienen"});
         QCOMPARE(o.w->pos(), moved); // not centred again
-        QCOMPARE(bars(o.w), QStringLiteral("----------"));
-        QCOMPARE(rewards(o.w), QStringLiteral("------"));
+        QCOMPARE(o.bars(), QStringLiteral("----------"));
+        QCOMPARE(o.rewards(), QStringLiteral("------"));
         QCOMPARE(o.box->text(), QString());
         QCOMPARE(o.box->backColor(), kBox);
         // The count survives STOP: its button is right without any bars.
         QCOMPARE(o.w->tiental, 6);
         o.answer(6);
         QCOMPARE(o.box->text(), QStringLiteral("60"));
-        QCOMPARE(rewards(o.w), QStringLiteral("---X--"));
-        QCOMPARE(bars(o.w), QStringLiteral("----------"));
+        QCOMPARE(o.rewards(), QStringLiteral("---X--"));
+        QCOMPARE(o.bars(), QStringLiteral("----------"));
     }
 
     void centredAtTheFirstShowing()
     {
-        Open o;
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QRect frame = o.w->frameGeometry();
-        QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+        ProgramFixture f;
+        Open o(f);
+        QVERIFY(centredOnScreen(o.w));
     }
 };
 
