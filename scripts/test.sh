@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds rekenbord with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test offscreen. A sanitizer report fails the run.
+# runs every test offscreen, and the program once under a real X server with
+# a window manager (tests/app/desktop.sh). A sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Besides the build: an X server, a window manager and the tools that drive

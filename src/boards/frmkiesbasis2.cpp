@@ -1,5 +1,6 @@
 #include "boards/frmkiesbasis2.h"
 
+#include "common/ui/design.h"
 #include "common/ui/fonts.h"
 #include "common/ui/pictures.h"
 #include "common/ui/program.h"
@@ -33,18 +34,61 @@ const Board::ButtonPlace kButtons[] = {
 const QHash<QString, QStringList> &descriptions()
 {
     static const QHash<QString, QStringList> table{
-    {"cmdmaalplus", {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" herhaalde optelling "), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" omzetten van + naar hoeveel keer x "), QStringLiteral(" volledig tafel op honderdveld "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
-    {"cmdmaal", {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" productgetallen leren per tafel  "), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" memoriseren  "), QStringLiteral(" volledig tafel op honderdveld "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
-    {"cmdmaalxp", {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" alleen productgetallen onthouden   "), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" je krijgt hulp via het ?  "), QStringLiteral(" alleen producten op 100veld "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
-    {"cmdtafelsall", {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" alle moeilijkheden   "), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" je krijgt hulp bij fout  "), QStringLiteral(" producten op 100veld aanklikken "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
-    {"cmdmaal4", {QStringLiteral(" De vermenigvuldiging inoefenen "), QString(), QStringLiteral(" automatiseren    "), QStringLiteral(" afzonderlijke maaltafels inoefenen  "), QString(), QStringLiteral(" alles door elkaar   "), QStringLiteral(" klik op het juiste cijfer   "), QString(), QStringLiteral(" maak 20 oefeningen  "), QStringLiteral(" hoe meer juist.. hoe mooier je blad")}},
-    {"cmdmaalkluk", {QStringLiteral(" Vermenigvuldiging  "), QString(), QStringLiteral(" automatiseren"), QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" memoriseren ")}},
-    {"cmdverdeel", {QStringLiteral(" Leren delen "), QString(), QStringLiteral(" van wanorde naar orde   "), QStringLiteral(" in gelijke delen verdelen "), QString(), QStringLiteral(" je ziet het aantal groepjes  "), QStringLiteral(" klik op het juiste cijfer   "), QString(), QStringLiteral(" maak 20 oefeningen  "), QStringLiteral(" hoe meer juist.. hoe mooier je blad")}},
-    {"cmddelen4", {QStringLiteral(" De deling inoefenen "), QString(), QStringLiteral(" automatiseren    "), QStringLiteral(" afzonderlijke deeltafels inoefenen  "), QString(), QStringLiteral(" alles door elkaar   "), QStringLiteral(" klik op het juiste cijfer   "), QString(), QStringLiteral(" maak 20 oefeningen  "), QStringLiteral(" hoe meer juist.. hoe mooier je blad")}},
-    {"cmdoefenbrugplus", {QStringLiteral("oefenreeks "), QString(), QStringLiteral(" brugoefeningen met + "), QStringLiteral("voorbeeld: 8 + 6 = ?  "), QString(), QStringLiteral(" kijk of het wel om een brugoefening gaat "), QStringLiteral(" maak en controleer elke oefening"), QString(), QStringLiteral(" lees de opmerking na   ")}},
-    {"cmdoefenbrugmin", {QStringLiteral("oefenreeks "), QString(), QStringLiteral(" brugoefeningen met - "), QStringLiteral("voorbeeld: 13 - 6 = ?  "), QString(), QStringLiteral(" kijk of het wel om een brugoefening gaat "), QStringLiteral(" maak en controleer elke oefening"), QString(), QStringLiteral(" lees de opmerking na   ")}},
-    {"cmdTEmeermin", {QStringLiteral("oefenreeks "), QString(), QStringLiteral(" zoek zelf een passend getal "), QStringLiteral("een ander TE typen  "), QString(), QStringLiteral(" kijk of het groter of kleiner "), QStringLiteral("moet zijn dan het andere TE "), QStringLiteral(" maak en controleer elke oefening"), QString(), QStringLiteral(" lees de opmerking na   ")}},
-    {"cmdtrainer", {QStringLiteral("rekentrainer "), QString(), QStringLiteral(" alle oefeningen + "), QStringLiteral("alle oefeningen -  "), QString(), QStringLiteral(" hoeveel maak je er in één minuut? "), QStringLiteral(" soms krijg je hulp  "), QStringLiteral(" snel leren rekenen"), QString(), QStringLiteral(" automatiseren  ")}},
+    {"cmdmaalplus",
+     {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" herhaalde optelling "),
+      QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" omzetten van + naar hoeveel keer x "),
+      QStringLiteral(" volledig tafel op honderdveld "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
+    {"cmdmaal",
+     {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" productgetallen leren per tafel  "),
+      QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" memoriseren  "),
+      QStringLiteral(" volledig tafel op honderdveld "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
+    {"cmdmaalxp",
+     {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" alleen productgetallen onthouden   "),
+      QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" je krijgt hulp via het ?  "),
+      QStringLiteral(" alleen producten op 100veld "), QString(), QStringLiteral(" je antwoord moet juist zijn ")}},
+    {"cmdtafelsall",
+     {QStringLiteral(" Vermenigvuldiging leren "), QString(), QStringLiteral(" alle moeilijkheden   "),
+      QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" je krijgt hulp bij fout  "),
+      QStringLiteral(" producten op 100veld aanklikken "), QString(),
+      QStringLiteral(" je antwoord moet juist zijn ")}},
+    {"cmdmaal4",
+     {QStringLiteral(" De vermenigvuldiging inoefenen "), QString(), QStringLiteral(" automatiseren    "),
+      QStringLiteral(" afzonderlijke maaltafels inoefenen  "), QString(), QStringLiteral(" alles door elkaar   "),
+      QStringLiteral(" klik op het juiste cijfer   "), QString(), QStringLiteral(" maak 20 oefeningen  "),
+      QStringLiteral(" hoe meer juist.. hoe mooier je blad")}},
+    {"cmdmaalkluk",
+     {QStringLiteral(" Vermenigvuldiging  "), QString(), QStringLiteral(" automatiseren"),
+      QStringLiteral(" staafjes van Cuisenaire"), QString(), QStringLiteral(" memoriseren ")}},
+    {"cmdverdeel",
+     {QStringLiteral(" Leren delen "), QString(), QStringLiteral(" van wanorde naar orde   "),
+      QStringLiteral(" in gelijke delen verdelen "), QString(), QStringLiteral(" je ziet het aantal groepjes  "),
+      QStringLiteral(" klik op het juiste cijfer   "), QString(), QStringLiteral(" maak 20 oefeningen  "),
+      QStringLiteral(" hoe meer juist.. hoe mooier je blad")}},
+    {"cmddelen4",
+     {QStringLiteral(" De deling inoefenen "), QString(), QStringLiteral(" automatiseren    "),
+      QStringLiteral(" afzonderlijke deeltafels inoefenen  "), QString(), QStringLiteral(" alles door elkaar   "),
+      QStringLiteral(" klik op het juiste cijfer   "), QString(), QStringLiteral(" maak 20 oefeningen  "),
+      QStringLiteral(" hoe meer juist.. hoe mooier je blad")}},
+    {"cmdoefenbrugplus",
+     {QStringLiteral("oefenreeks "), QString(), QStringLiteral(" brugoefeningen met + "),
+      QStringLiteral("voorbeeld: 8 + 6 = ?  "), QString(),
+      QStringLiteral(" kijk of het wel om een brugoefening gaat "),
+      QStringLiteral(" maak en controleer elke oefening"), QString(), QStringLiteral(" lees de opmerking na   ")}},
+    {"cmdoefenbrugmin",
+     {QStringLiteral("oefenreeks "), QString(), QStringLiteral(" brugoefeningen met - "),
+      QStringLiteral("voorbeeld: 13 - 6 = ?  "), QString(),
+      QStringLiteral(" kijk of het wel om een brugoefening gaat "),
+      QStringLiteral(" maak en controleer elke oefening"), QString(), QStringLiteral(" lees de opmerking na   ")}},
+    {"cmdTEmeermin",
+     {QStringLiteral("oefenreeks "), QString(), QStringLiteral(" zoek zelf een passend getal "),
+      QStringLiteral("een ander TE typen  "), QString(), QStringLiteral(" kijk of het groter of kleiner "),
+      QStringLiteral("moet zijn dan het andere TE "), QStringLiteral(" maak en controleer elke oefening"), QString(),
+      QStringLiteral(" lees de opmerking na   ")}},
+    {"cmdtrainer",
+     {QStringLiteral("rekentrainer "), QString(), QStringLiteral(" alle oefeningen + "),
+      QStringLiteral("alle oefeningen -  "), QString(), QStringLiteral(" hoeveel maak je er in één minuut? "),
+      QStringLiteral(" soms krijg je hulp  "), QStringLiteral(" snel leren rekenen"), QString(),
+      QStringLiteral(" automatiseren  ")}},
     };
     return table;
 }
@@ -99,9 +143,8 @@ frmkiesbasis2::frmkiesbasis2() : Board(QStringLiteral("frmkiesbasis2"))
                                  {"Shape4", 2760, 5520, 6735, 1095},
                                  {"Shape5", 3960, 4320, 5535, 1095}};
     for (const ShapePlace &s : shapes) {
-        auto *shape = make<Shape>(QString::fromLatin1(s.name), s.left, s.top, s.width, s.height);
-        shape->setFillColor(rgb(0, 192, 0));
-        shape->setBorderWidth(0);
+        designShape(this, s.name, {double(s.left), double(s.top), double(s.width), double(s.height)},
+                    ShapeLook{rgb(0, 192, 0), black(), 0});
     }
 
     cmdstop = makeStop(720, 6960, 1215, 735);

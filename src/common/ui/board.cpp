@@ -1,5 +1,6 @@
 #include "common/ui/board.h"
 
+#include "common/ui/design.h"
 #include "common/ui/fonts.h"
 #include "common/ui/pictures.h"
 #include "common/ui/program.h"
@@ -87,49 +88,38 @@ void Board::makeCycle(const Place (&places)[6])
 {
     QList<Picture *> pictures;
     for (const Place &c : places) {
-        auto *p = make<Picture>(QString::fromLatin1(c.name), c.left, c.top, c.width, c.height);
-        p->setPicture(QStringLiteral("imgwissel"), QString::fromLatin1(c.name)); // decoded when shown
-        pictures.append(p);
+        const QString name = QString::fromLatin1(c.name);
+        pictures.append(designPicture(this, name, {double(c.left), double(c.top), double(c.width), double(c.height)},
+                                      QStringLiteral("imgwissel/") + name));
     }
     m_cycle = new PictureCycle(pictures, this);
 }
 
 void Board::makePanel()
 {
-    lblbord = make<Label>(QStringLiteral("lblbord"), 5880, 360, 4575, 3015);
-    lblbord->setBackColor(rgb(0, 128, 0));
-    lblbord->setForeColor(white());
-    lblbord->setFont(designFont(QStringLiteral("Arial"), 12));
-    lblbord->setAlignment(Qt::AlignHCenter);
-    auto *board = make<Picture>(QStringLiteral("imgbord"), 5520, 0, 5310, 3750);
-    board->setPicture(QStringLiteral("imgbord"), QStringLiteral("imgbord"));
+    lblbord = designLabel(this, "lblbord", {5880, 360, 4575, 3015},
+                          LabelLook{rgb(0, 128, 0), white(), designFont("Arial", 12), Qt::AlignHCenter});
+    designPicture(this, "imgbord", {5520, 0, 5310, 3750}, "imgbord/imgbord");
 }
 
 Picture *Board::makeLogo(double left, double top)
 {
-    auto *logo = make<Picture>(QStringLiteral("Image2"), left, top, 480, 420);
-    logo->setPicture(QStringLiteral("imgvelm"), QStringLiteral("imgvelm"));
+    Picture *logo = designPicture(this, "Image2", {left, top, 480, 420}, "imgvelm/imgvelm");
     logo->setToolTip(QStringLiteral("Velmoran"));
     return logo;
 }
 
 Button *Board::makeStop(double left, double top, double width, double height)
 {
-    auto *stop = make<Button>(QStringLiteral("cmdstop"), left, top, width, height);
-    stop->setGraphical(true);
-    stop->setBackColor(rgb(128, 0, 0));
-    stop->setPicture(QStringLiteral("imgstop"), QStringLiteral("imgstop"));
-    stop->setToolTip(QStringLiteral("STOP"));
-    return stop;
+    return designButton(this, "cmdstop", {left, top, width, height}, stopLook(rgb(128, 0, 0), "STOP"));
 }
 
 Button *Board::makeExerciseButton(const ButtonPlace &place, const QString &description, QWidget *previous)
 {
     const QString name = QString::fromLatin1(place.name);
     const QString target = QString::fromLatin1(place.target);
-    auto *button = make<Button>(name, place.left, place.top, 975, 645);
-    button->setGraphical(true);
-    button->setPicture(QStringLiteral("imgbordknop"), name);
+    Button *button = designButton(this, name, {double(place.left), double(place.top), 975, 645},
+                                  ButtonLook{QColor(), QStringLiteral("imgbordknop/") + name});
     m_buttons.insert(name, button);
     connect(button, &Button::clicked, this, [this, target] { openoefening(target); });
     // The button shows only a picture: assistive technology reads the name

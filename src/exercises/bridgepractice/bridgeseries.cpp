@@ -98,10 +98,15 @@ BridgeSeriesForm::BridgeSeriesForm(const Variant &variant)
         txtteken.last()->setText(QString::fromLatin1(variant.sign));
         txtgetal2 << designBox(this, {"txtgetal2", row - 1}, {1560, top, 735, 705},
                                BoxLook{white(), rgb(64, 64, 64), numbers, Qt::AlignHCenter});
+        // What a screen reader calls the boxes of a row.
+        txtgetal1.last()->setAccessibleName(QStringLiteral("eerste getal, rij %1").arg(row));
+        txtteken.last()->setAccessibleName(QStringLiteral("teken, rij %1").arg(row));
+        txtgetal2.last()->setAccessibleName(QStringLiteral("tweede getal, rij %1").arg(row));
     }
     for (int row = 1; row <= kRows; ++row) {
         txtteken << designBox(this, {"txtteken", row + 9}, {2280, rowTop(row), 735, 720}, signLook);
         txtteken.last()->setText(QStringLiteral("="));
+        txtteken.last()->setAccessibleName(QStringLiteral("is gelijk aan, rij %1").arg(row));
     }
     for (int row = 1; row <= kRows; ++row) {
         cmdvraag << designButton(this, QStringLiteral("cmdvraag%1").arg(row), {5640, rowTop(row), 975, 705},
@@ -123,6 +128,7 @@ BridgeSeriesForm::BridgeSeriesForm(const Variant &variant)
                                   BoxLook{kTeal, white(), italicFont("Arial", 12), Qt::AlignHCenter});
     // The child may type here too; every showing writes the info text over it.
     txtinfor->setProperty("rbProgramText", true);
+    txtinfor->setAccessibleName(QStringLiteral("uitleg"));
 
     // Labels, pictures, lines and shapes: the first made lies in front.
     for (int k = 1; k <= kRows - 1; ++k) {

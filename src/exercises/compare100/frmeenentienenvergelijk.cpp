@@ -119,6 +119,12 @@ frmeenentienenvergelijk::frmeenentienenvergelijk() : CompareForm(QStringLiteral(
     txtgetal1 = designBox(this, "txtgetal1", {600, 5760, 1575, 810}, {kBox, black(), boxFont, Qt::AlignCenter, false});
     txtgetal2 = designBox(this, "txtgetal2", {5760, 5760, 1575, 810},
                           {kLightGreen, black(), boxFont, Qt::AlignCenter, false});
+    // What a screen reader calls the boxes: the number typed for each of the
+    // two numbers, and the two numbers compared.
+    txtaantalT->setAccessibleName(QStringLiteral("eerste getal typen"));
+    txtaantelT->setAccessibleName(QStringLiteral("tweede getal typen"));
+    txtgetal1->setAccessibleName(QStringLiteral("eerste getal"));
+    txtgetal2->setAccessibleName(QStringLiteral("tweede getal"));
     struct SignButton
     {
         const char *name;

@@ -144,6 +144,12 @@ frmtienenvergelijk::frmtienenvergelijk() : CompareForm(QStringLiteral("frmtienen
     txtaantelT->hide();
     txtgetal1 = designBox(this, "txtgetal1", {600, 5760, 1575, 810}, box);
     txtgetal2 = designBox(this, "txtgetal2", {5760, 5760, 1575, 810}, box);
+    // What a screen reader calls the boxes: the number typed for each of the
+    // two numbers, and the two numbers compared.
+    txtaantalT->setAccessibleName(QStringLiteral("eerste getal typen"));
+    txtaantelT->setAccessibleName(QStringLiteral("tweede getal typen"));
+    txtgetal1->setAccessibleName(QStringLiteral("eerste getal"));
+    txtgetal2->setAccessibleName(QStringLiteral("tweede getal"));
 
     connect(cmdkies, &Button::clicked, this, &frmtienenvergelijk::cmdkies_Click);
     connect(cmdstart2, &Button::clicked, this, &frmtienenvergelijk::cmdstart2_Click);

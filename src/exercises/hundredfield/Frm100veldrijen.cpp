@@ -45,6 +45,9 @@ Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
         TextBox *key = designBox(this, {"txt100rij", k}, cel(k),
                                  BoxLook{k == kCentre ? white() : rgb(192, 255, 192), black(), big, Qt::AlignHCenter});
         key->setVisible(k == kCentre);
+        // The centre shows the given number; the others hold the key.
+        key->setAccessibleName(k == kCentre ? QStringLiteral("gegeven getal")
+                                            : QStringLiteral("oplossing %1").arg(k + 1));
         if (k == kCentre) {
             key->setReadOnly(true); // shows N; the check never reads it
             key->setFocusPolicy(Qt::NoFocus);

@@ -73,6 +73,7 @@ frmleesgetal::frmleesgetal() : Form(QStringLiteral("frmleesgetal"))
                             BoxLook{kBox, black(), designFont("Arial", 48, true), Qt::AlignHCenter});
     txtaantalT = designBox(this, "txtaantalT", {8760, 6270, 1095, 780},
                            BoxLook{kBox, black(), designFont("Arial", 21.75, true), Qt::AlignHCenter});
+    txtaantalT->setAccessibleName(QStringLiteral("gevraagd getal"));
     txtaantalT->hide();
 
     Image1 = designPicture(this, "Image1", {9240, 7320, 480, 420}, "imgvelm/imgvelm");

@@ -48,6 +48,10 @@ frmmeermin::frmmeermin() : Form(QStringLiteral("frmmeermin"))
         sign->setProperty("rbProgramText", true);
         txtteken.append(sign);
         txtgetal2.append(designBox(this, {"txtgetal2", k}, {2280, top, 975, 705}, answerLook));
+        // What a screen reader calls the boxes of a row.
+        given->setAccessibleName(QStringLiteral("gegeven getal, rij %1").arg(k + 1));
+        sign->setAccessibleName(QStringLiteral("teken, rij %1").arg(k + 1));
+        txtgetal2.last()->setAccessibleName(QStringLiteral("antwoord, rij %1").arg(k + 1));
         Button *vraag = designButton(this, QStringLiteral("cmdvraag%1").arg(k + 1), {3480, top, 975, 705},
                                      ButtonLook{bgr(0x00FF00), "imgvraag/imgvraag"});
         vraag->setAccessibleName(QStringLiteral("controleer rij %1").arg(k + 1));
@@ -68,15 +72,11 @@ frmmeermin::frmmeermin() : Form(QStringLiteral("frmmeermin"))
     Image1 = designPicture(this, "Image1", {10080, 480, 1530, 1725}, "imghond/imghond", true);
     Shape2 = designShape(this, "Shape2", {9840, 120, 1935, 2415},
                          ShapeLook{white(), black(), 1, Shape::Kind::RoundedRectangle});
-    txtinfor = new MultiLineTextBox(this);
-    nameControl(txtinfor, QStringLiteral("txtinfor"));
-    txtinfor->setGeometry(twRect(9840, 2640, 1935, 3255));
-    txtinfor->setFont(italicFont("Arial", 12));
-    txtinfor->setBackColor(kTeal);
-    txtinfor->setForeColor(white());
-    txtinfor->setTextAlignment(Qt::AlignHCenter);
+    txtinfor = designMultiLineBox(this, "txtinfor", {9840, 2640, 1935, 3255},
+                                  BoxLook{kTeal, white(), italicFont("Arial", 12), Qt::AlignHCenter});
     // The child may type here too; the window writes its information over it.
     txtinfor->setProperty("rbProgramText", true);
+    txtinfor->setAccessibleName(QStringLiteral("uitleg"));
     cmdkies = designButton(this, "cmdkies", {9840, 6000, 855, 855}, startLook(bgr(0xC000C0), "START"));
     cmdstop = designButton(this, "cmdstop", {10920, 6000, 855, 855}, stopLook(bgr(0x000080), "STOP"));
     imgvelm = designPicture(this, "imgvelm", {11280, 6960, 480, 420}, "imgvelm/imgvelm");

@@ -99,6 +99,8 @@ frmtot5::frmtot5() : Form(QStringLiteral("frmtot5"))
     const BoxLook countLook{white(), bgr(0xC00000), designFont("Arial", 27.75, true), Qt::AlignHCenter};
     txtmult1 = designBox(this, "txtmult1", {480, 3360, 1455, 1020}, countLook);
     txtmult2 = designBox(this, "txtmult2", {4200, 3360, 1455, 1020}, countLook);
+    txtmult1->setAccessibleName(QStringLiteral("aantal boven"));
+    txtmult2->setAccessibleName(QStringLiteral("aantal onder"));
     txtmult1->hide();
     txtmult2->hide();
     // The first label made lies in front: "=" above ">" above "<".

@@ -125,10 +125,12 @@ void frmsplits::makeLeerFrame()
                                          QStringLiteral("imgkalender/imgkalender%1").arg(n)});
         cmd[n]->setAccessibleName(num::str(n));
     }
-    for (int i = 0; i < kRows; ++i)
+    for (int i = 0; i < kRows; ++i) {
         txtcijfersplits.append(designBox(frtoonsplits, {"txtcijfersplits", i},
                                          {240, 960.0 + 480 * i, 1575, i == 9 ? 480.0 : 495.0},
                                          BoxLook{kLilac, black(), sans(13.5, true), Qt::AlignHCenter, false}));
+        txtcijfersplits.last()->setAccessibleName(QStringLiteral("splitsing %1").arg(i + 1));
+    }
 }
 
 void frmsplits::makeOefenFrame()
@@ -141,6 +143,9 @@ void frmsplits::makeOefenFrame()
         txtgetal1.append(designBox(froefen, {"txtgetal1", j}, {240, top, 615, 495}, given));
         lblplus.append(designLabel(froefen, {"lblplus", j}, {960, top, 615, 495}, plus, QStringLiteral("+")));
         txtantwoord.append(designBox(froefen, QStringLiteral("txtantwoord%1").arg(j), {1680, top, 615, 495}, answer));
+        // What a screen reader calls the two boxes of a row.
+        txtgetal1.last()->setAccessibleName(QStringLiteral("gegeven getal, rij %1").arg(j + 1));
+        txtantwoord.last()->setAccessibleName(QStringLiteral("antwoord, rij %1").arg(j + 1));
     }
     for (int j = 1; j < kRows; ++j)
         setTabOrder(txtantwoord[j - 1], txtantwoord[j]);
