@@ -15,22 +15,6 @@ void terugnaarbord(Form *window, const std::function<void()> &reset, ResetOrder 
         reset();
 }
 
-void eindereeks(int lastIndex, const RewardGroups &groups)
-{
-    for (int i = 0; i <= lastIndex; ++i)
-        for (const QList<Picture *> &group : groups)
-            if (i < group.size() && group[i])
-                group[i]->setVisible(true);
-}
-
-void verbergbeloning(const RewardGroups &groups)
-{
-    for (const QList<Picture *> &group : groups)
-        for (Picture *w : group)
-            if (w)
-                w->setVisible(false);
-}
-
 void wisvak(QLineEdit *box)
 {
     if (box)

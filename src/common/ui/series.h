@@ -1,11 +1,12 @@
 #pragma once
 // What the exercise series share: STOP back to the board, the verdict scale,
-// the reward pictures at the end of a series, the answer box that empties
-// itself when clicked, and the counter of exercises done.
+// the answer box that empties itself when clicked, and the counter of
+// exercises done. The reward pictures of a series are in rewards.h.
 
 #include "common/rules/verdict.h"
 #include "common/ui/controls.h"
 #include "common/ui/form.h"
+#include "common/ui/rewards.h"
 
 #include <QList>
 #include <functional>
@@ -21,17 +22,6 @@ enum class ResetOrder { Before, After };
 // window stays disabled.
 void terugnaarbord(Form *window, const std::function<void()> &reset, ResetOrder order = ResetOrder::Before,
                    const QString &opener = QStringLiteral("frmkiesbasis"));
-
-// The reward groups of a series: flowers, butterflies, flags ...
-using RewardGroups = QList<QList<Picture *>>;
-
-// The reward at the end of a series: pictures 0 .. lastIndex of every group
-// are shown (both groups at the same index, the first group first); nothing
-// for lastIndex < 0. An index past a group's end shows nothing more.
-void eindereeks(int lastIndex, const RewardGroups &groups);
-
-// Hides every picture of the reward groups.
-void verbergbeloning(const RewardGroups &groups);
 
 // The empty-as-zero rule over a series of answer boxes: an empty or
 // non-numeric answer becomes "0" (and so counts as wrong); a number stays as
