@@ -1,23 +1,13 @@
 // Reward pictures: laid out from a row table, shown at the end of a series,
 // and piled up one at a time in the tens windows.
 
-#include "common/rules/random.h"
 #include "common/ui/pictures.h"
 #include "common/ui/rewards.h"
 #include "common/ui/units.h"
+#include "support/draws.h"
 #include "support/harness.h"
 
 namespace {
-
-struct Scripted
-{
-    explicit Scripted(QList<double> values)
-        : previous(rb::rnd::install(std::make_unique<rb::ScriptedRandom>(std::move(values))))
-    {
-    }
-    ~Scripted() { rb::rnd::install(std::move(previous)); }
-    std::unique_ptr<rb::RandomSource> previous;
-};
 
 // The same picture, pixel for pixel.
 bool samePicture(const QPixmap &a, const QPixmap &b) { return !a.isNull() && a.toImage() == b.toImage(); }
@@ -103,9 +93,9 @@ private slots:
             return s;
         };
         // Draws of 3, 3, 1, 5, 2, 4: the same draw twice shows one picture.
-        Scripted draws({rb::rnd::forRange(3, 5, 1), rb::rnd::forRange(3, 5, 1), rb::rnd::forRange(1, 5, 1),
-                        rb::rnd::forRange(5, 5, 1), rb::rnd::forRange(2, 5, 1), rb::rnd::forRange(4, 5, 1),
-                        0.999999});
+        rbtest::ScriptedDraws draws({rb::rnd::forRange(3, 5, 1), rb::rnd::forRange(3, 5, 1),
+                                     rb::rnd::forRange(1, 5, 1), rb::rnd::forRange(5, 5, 1),
+                                     rb::rnd::forRange(2, 5, 1), rb::rnd::forRange(4, 5, 1), 0.999999});
         QCOMPARE(rb::toonbeloning(p), 3);
         QCOMPARE(shown(), QStringLiteral("--X---"));
         QCOMPARE(rb::toonbeloning(p), 3);
