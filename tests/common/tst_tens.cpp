@@ -1,7 +1,6 @@
-// Tens bars, unit cells and the reward pictures of the tens windows.
+// Tens bars and unit cells.
 
 #include "common/ui/controls.h"
-#include "common/rules/random.h"
 #include "common/displays/tens.h"
 #include "support/harness.h"
 
@@ -33,16 +32,6 @@ QString bars(const QList<rb::Label *> &b) { return look(b, kOrange, QStringLiter
 QString cells(const QList<rb::Label *> &c) { return look(c, kSilver, QStringLiteral("1")); }
 
 QList<double> unitLefts() { return {720, 1170, 1620, 2085, 2535, 2985, 3435, 3885, 4350, 4800}; }
-
-struct Scripted
-{
-    explicit Scripted(QList<double> values)
-        : previous(rb::rnd::install(std::make_unique<rb::ScriptedRandom>(std::move(values))))
-    {
-    }
-    ~Scripted() { rb::rnd::install(std::move(previous)); }
-    std::unique_ptr<rb::RandomSource> previous;
-};
 
 } // namespace
 
@@ -150,47 +139,6 @@ private slots:
         QCOMPARE(cells(c), QStringLiteral("----------"));
         rb::tooneenheden(c, n);
         QCOMPARE(cells(c), drawn ? expected : QStringLiteral("----------"));
-    }
-
-    void rewardPicturesPileUp()
-    {
-        QWidget window;
-        const QList<QPointF> places{{6120, 1800}, {6120, 1200}, {7560, 1800}, {6120, 2280}, {7560, 2280}, {7560, 1200}};
-        const auto p = rb::makeRewardPictures(&window, QStringLiteral("imgprima"), places, {5, 7, 2, 6, 10, 8});
-        QCOMPARE(p.size(), 6);
-        for (int i = 0; i < 6; ++i) {
-            QCOMPARE(p[i]->objectName(), QStringLiteral("imgprima(%1)").arg(i));
-            QCOMPARE(p[i]->geometry(), rb::twRect(places[i].x(), places[i].y(), 480, 480));
-            QVERIFY(!p[i]->picture().isNull());
-            QCOMPARE(p[i]->picture().size(), QSize(32, 32));
-            QVERIFY(!p[i]->isVisibleTo(&window));
-        }
-        auto shown = [&] {
-            QString s;
-            for (rb::Picture *pic : p)
-                s += pic->isVisibleTo(&window) ? QLatin1Char('X') : QLatin1Char('-');
-            return s;
-        };
-        // Draws of 3, 3, 1, 5, 2, 4: the same draw twice shows one picture.
-        Scripted draws({rb::rnd::forRange(3, 5, 1), rb::rnd::forRange(3, 5, 1), rb::rnd::forRange(1, 5, 1),
-                        rb::rnd::forRange(5, 5, 1), rb::rnd::forRange(2, 5, 1), rb::rnd::forRange(4, 5, 1),
-                        0.999999});
-        QCOMPARE(rb::toonbeloning(p), 3);
-        QCOMPARE(shown(), QStringLiteral("--X---"));
-        QCOMPARE(rb::toonbeloning(p), 3);
-        QCOMPARE(shown(), QStringLiteral("--X---"));
-        rb::toonbeloning(p);
-        rb::toonbeloning(p);
-        QCOMPARE(shown(), QStringLiteral("X-X-X-"));
-        rb::toonbeloning(p);
-        rb::toonbeloning(p);
-        QCOMPARE(shown(), QStringLiteral("XXXXX-"));
-        QCOMPARE(rb::toonbeloning(p), 5); // the highest draw still names picture 4
-        QCOMPARE(shown(), QStringLiteral("XXXXX-"));
-        rb::verbergbeloningen(p);
-        QCOMPARE(shown(), QStringLiteral("------"));
-        rb::verbergbeloningen(p); // nothing shown: nothing changes
-        QCOMPARE(shown(), QStringLiteral("------"));
     }
 };
 

@@ -1,7 +1,5 @@
 #include "common/displays/tens.h"
 
-#include "common/ui/pictures.h"
-#include "common/rules/random.h"
 #include "common/ui/units.h"
 
 namespace rb {
@@ -52,24 +50,6 @@ QList<Label *> makeUnitCells(QWidget *container, const QString &name, const QLis
     return cells;
 }
 
-QList<Picture *> makeRewardPictures(QWidget *container, const QString &name, const QList<QPointF> &places,
-                                    const QList<int> &figures)
-{
-    QList<Picture *> pictures;
-    for (int i = 0; i < places.size(); ++i) {
-        auto *p = new Picture(container);
-        nameControl(p, name, i);
-        p->setGeometry(twRect(places[i].x(), places[i].y(), 480, 480));
-        if (i < figures.size()) {
-            const QString member = QStringLiteral("imgfiguur%1").arg(figures[i]);
-            p->setPicture(QStringLiteral("imgfiguur"), member);
-        }
-        p->hide();
-        pictures.append(p);
-    }
-    return pictures;
-}
-
 void toontientallen(const QList<Label *> &bars, int n)
 {
     for (Label *bar : bars)
@@ -102,21 +82,6 @@ void verbergeenheden(const QList<Label *> &cells)
 {
     for (Label *cell : cells)
         cell->setVisible(false);
-}
-
-int toonbeloning(const QList<Picture *> &pictures)
-{
-    rnd::randomize();
-    const int k = rnd::range(5, 1);
-    if (k >= 1 && k <= pictures.size())
-        pictures[k - 1]->setVisible(true);
-    return k;
-}
-
-void verbergbeloningen(const QList<Picture *> &pictures)
-{
-    for (Picture *p : pictures)
-        p->setVisible(false);
 }
 
 } // namespace rb

@@ -1,6 +1,8 @@
 #pragma once
-// Tens and units drawn as the child sees them: a column of tens bars, a row
-// of unit cells under it, and the small reward figures of the tens windows.
+// Tens and units drawn as the child sees them: a column of tens bars and a
+// row of unit cells under it. The small reward figures of the tens windows
+// (makeRewardPictures, toonbeloning) are reward pictures: see rewards.h,
+// included here for the windows that draw both.
 //
 // Tens bars. A column of labels, one label per bar of ten, bar 0 at the top.
 // toontientallen(bars, n) shows every bar of the column: the top n orange
@@ -14,11 +16,6 @@
 // white and blank; any other n changes nothing at all. verbergeenheden()
 // hides the row (colours and captions stay).
 //
-// Reward pictures. A group of small figure pictures (six in the tens
-// windows), hidden at first. toonbeloning() shows one of the first five,
-// drawn at random; pictures shown earlier stay, so they pile up until
-// verbergbeloningen() hides the whole group.
-//
 // The routines act only on the controls they are given; a window keeps its
 // own groups (any number of bars, any place) and calls them from its
 // handlers. The make...() helpers build the groups with the look of the
@@ -26,6 +23,7 @@
 // labels and still use the routines.
 
 #include "common/ui/controls.h"
+#include "common/ui/rewards.h"
 
 #include <QList>
 
@@ -55,12 +53,6 @@ QList<Label *> makeTensBars(QWidget *container, const QString &name, int count, 
 QList<Label *> makeUnitCells(QWidget *container, const QString &name, const QList<double> &lefts, double top,
                              double width, double height);
 
-// Makes the reward pictures name(0) .. name(n - 1) in `container`: picture i
-// 480 x 480 twips at places[i], showing figure `figures[i]` of the imgfiguur
-// family (imgfiguur/imgfiguur<k>); all hidden.
-QList<Picture *> makeRewardPictures(QWidget *container, const QString &name, const QList<QPointF> &places,
-                                    const QList<int> &figures);
-
 // ------------------------------------------------------------ tens bars
 
 // Shows all bars of the column; bar i is counted (orange, "10") when i < n
@@ -80,15 +72,5 @@ void tooneenheden(const QList<Label *> &cells, int n);
 
 // Hides every cell (their colours and captions stay).
 void verbergeenheden(const QList<Label *> &cells);
-
-// ------------------------------------------------------------ reward pictures
-
-// Asks for a fresh seed, draws k from 1 to 5 (each equally likely) and shows
-// picture k - 1 of the group. Returns k. Pictures already shown stay shown;
-// the sixth and later members are never drawn.
-int toonbeloning(const QList<Picture *> &pictures);
-
-// Hides every picture of the group.
-void verbergbeloningen(const QList<Picture *> &pictures);
 
 } // namespace rb

@@ -106,6 +106,15 @@ OptionButton *designOption(QWidget *container, const DesignName &name, const Tw 
     return b;
 }
 
+void designButtons(QWidget *container, std::initializer_list<ButtonRow> rows)
+{
+    for (const ButtonRow &r : rows) {
+        *r.to = designButton(container, r.name, r.at, r.look);
+        if (!r.shown)
+            (*r.to)->hide();
+    }
+}
+
 Frame *designFrame(QWidget *container, const DesignName &name, const Tw &at, const FrameLook &look,
                    const QString &caption)
 {

@@ -97,6 +97,21 @@ Button *designButton(QWidget *container, const DesignName &name, const Tw &at, c
 // An option button drawn as a push button (see optionbutton.h); the option
 // buttons of one container form one group.
 OptionButton *designOption(QWidget *container, const DesignName &name, const Tw &at, const ButtonLook &look);
+// A row of push buttons, made in the order listed. Each row says where the
+// made button is kept, its name, place and look, and whether it starts
+// shown:
+//
+//     designButtons(this, {{&cmdstart, "cmdstart", {4155, 6720, 1215, 735}, startLook(kStart, "START")},
+//                          {&cmdnieuw, "cmdnieuw", {5685, 6720, 1215, 735}, nieuw, false}});
+struct ButtonRow
+{
+    Button **to;
+    DesignName name;
+    Tw at;
+    ButtonLook look;
+    bool shown = true;
+};
+void designButtons(QWidget *container, std::initializer_list<ButtonRow> rows);
 // How a frame looks. Without a font it keeps the window's.
 struct FrameLook
 {

@@ -4,7 +4,6 @@
 #include "common/rules/random.h"
 #include "common/ui/design.h"
 #include "common/ui/program.h"
-#include "common/ui/series.h"
 
 using namespace rb;
 
@@ -15,25 +14,22 @@ const QColor kWindow(22, 184, 139);
 const QColor kYellow(235, 232, 112);
 const QColor kWrong(255, 0, 0);
 
-// A reward picture: where it lies (left, top) and its member of set A.
-struct Reward
-{
-    double left, top;
-    int member;
-};
-const Reward kBloem[15] = {{9240, 840, 2},  {2880, 1080, 7}, {120, 5160, 13}, {5280, 1080, 1}, {8760, 3720, 9},
-                           {1320, 1560, 6}, {1200, 5280, 1}, {2640, 5760, 12}, {4080, 5520, 7}, {5640, 5520, 6},
-                           {6840, 5640, 11}, {8520, 5280, 5}, {600, 4440, 13}, {9360, 3480, 16}, {8880, 6000, 15}};
-const Reward kVlinder[15] = {{8400, 1320, 20}, {10200, 1080, 19}, {360, 3000, 3},   {8760, 240, 18},  {9000, 4440, 4},
-                             {4080, 1320, 12}, {7320, 1320, 17},  {10320, 1920, 14}, {10200, 3240, 3}, {6360, 1320, 8},
-                             {360, 1920, 15},  {9960, 5280, 10},  {1680, 960, 11},   {360, 840, 18},   {840, 3480, 10}};
+// The rewards: where each lies (left, top) and its member of set A.
+const QList<RewardPlace> kBloem = {{9240, 840, 2},   {2880, 1080, 7},  {120, 5160, 13},  {5280, 1080, 1},
+                                   {8760, 3720, 9},  {1320, 1560, 6},  {1200, 5280, 1},  {2640, 5760, 12},
+                                   {4080, 5520, 7},  {5640, 5520, 6},  {6840, 5640, 11}, {8520, 5280, 5},
+                                   {600, 4440, 13},  {9360, 3480, 16}, {8880, 6000, 15}};
+const QList<RewardPlace> kVlinder = {{8400, 1320, 20}, {10200, 1080, 19}, {360, 3000, 3},    {8760, 240, 18},
+                                     {9000, 4440, 4},  {4080, 1320, 12},  {7320, 1320, 17},  {10320, 1920, 14},
+                                     {10200, 3240, 3}, {6360, 1320, 8},   {360, 1920, 15},   {9960, 5280, 10},
+                                     {1680, 960, 11},  {360, 840, 18},    {840, 3480, 10}};
 
 // Where block cell k lies.
 Tw cel(int k) { return {2280 + 1080.0 * (k % 5), 2640 + 720.0 * (k / 5), 1095, 735}; }
 
 } // namespace
 
-Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
+Frm100veldrijen::Frm100veldrijen() : Series(QStringLiteral("Frm100veldrijen"), kSeries)
 {
     setCaption(QStringLiteral("Vul een deeltje van het honderdveld in : links - , rechts +, bovenaan -10  onderaan +10"));
     setClientSize(10890, 7935);
@@ -66,51 +62,23 @@ Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
     }
     Shape1 = designShape(this, "Shape1", {1680, 2160, 6735, 3135},
                          ShapeLook{rgb(128, 128, 128), black(), 5, Shape::Kind::RoundedRectangle});
-    struct Command
-    {
-        Button *Frm100veldrijen::*member;
-        const char *name;
-        double left;
-        QColor back;
-        QString face;
-        const char *tip;
-        bool shown;
-    };
-    const Command commands[] = {
-        {&Frm100veldrijen::cmdstop, "cmdstop", 2160, rgb(128, 0, 0), "imgstop/imgstop", "STOP", true},
-        {&Frm100veldrijen::cmdstart, "cmdstart", 3680, rgb(192, 0, 192), "imgstart/imgstart", "START", true},
-        {&Frm100veldrijen::cmdnieuw, "cmdnieuw", 5200, kYellow, verrassingPath('A', 17), "NIEUW", false},
-        {&Frm100veldrijen::cmdcontrole, "cmdcontrole", 6720, rgb(29, 142, 226), verrassingPath('A', 1), "CONTROLE",
-         false},
-    };
-    for (const Command &c : commands) {
-        this->*c.member =
-            designButton(this, c.name, {c.left, 6720, 1215, 735}, ButtonLook{c.back, c.face, {}, {}, c.tip});
-        (this->*c.member)->setVisible(c.shown);
-    }
+    designButtons(this, {
+        {&cmdstop, "cmdstop", {2160, 6720, 1215, 735}, stopLook(rgb(128, 0, 0), "STOP")},
+        {&cmdstart, "cmdstart", {3680, 6720, 1215, 735}, startLook(rgb(192, 0, 192), "START")},
+        {&cmdnieuw, "cmdnieuw", {5200, 6720, 1215, 735}, {kYellow, verrassingPath('A', 17), {}, {}, "NIEUW"}, false},
+        {&cmdcontrole, "cmdcontrole", {6720, 6720, 1215, 735},
+         {rgb(29, 142, 226), verrassingPath('A', 1), {}, {}, "CONTROLE"}, false},
+    });
     Shape2 = designShape(this, "Shape2", {1800, 6360, 6615, 1455},
                          ShapeLook{rgb(72, 119, 145), rgb(47, 77, 94), 4, Shape::Kind::RoundedRectangle});
     lblbeloning = designLabel(this, "lblbeloning", {2040, 360, 6375, 495},
                               LabelLook{kWindow, rgb(18, 18, 186), italicFont("Arial", 21.75), Qt::AlignHCenter});
     const LabelLook counter{kWindow, kYellow, designFont("Arial", 27.75), Qt::AlignHCenter};
     lblteller = designLabel(this, "lblteller", {8880, 1440, 975, 735}, counter);
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(kYellow);
-    Line1->setWidth(5);
-    Line1->setPoints(8760, 2280, 9960, 2280);
+    Line1 = designLine(this, "Line1", 8760, 2280, 9960, 2280, LineLook{kYellow, 5});
     Label1 = designLabel(this, "Label1", {8880, 2400, 975, 735}, counter, QStringLiteral("14"));
-    for (int k = 0; k < kCells; ++k) {
-        Picture *p = designPicture(this, {"imgbloem", k}, {kBloem[k].left, kBloem[k].top, 480, 480},
-                                   verrassingPath('A', kBloem[k].member));
-        p->hide();
-        imgbloem.append(p);
-    }
-    for (int k = 0; k < kCells; ++k) {
-        Picture *p = designPicture(this, {"imgvlinder", k}, {kVlinder[k].left, kVlinder[k].top, 480, 480},
-                                   verrassingPath('A', kVlinder[k].member));
-        p->hide();
-        imgvlinder.append(p);
-    }
+    imgbloem = designRewards(this, "imgbloem", kBloem, verrassingen('A'));
+    imgvlinder = designRewards(this, "imgvlinder", kVlinder, verrassingen('A'));
     Image1 = designPicture(this, "Image1", {10200, 7200, 480, 420}, "imgvelm/imgvelm");
 
     // Row by row from the left; the centre is skipped.
@@ -122,10 +90,7 @@ Frm100veldrijen::Frm100veldrijen() : Form(QStringLiteral("Frm100veldrijen"))
     }
     setTabOrderList({previous, cmdstop, cmdstart, cmdnieuw, cmdcontrole});
 
-    connect(cmdstart, &Button::clicked, this, &Frm100veldrijen::cmdstart_Click);
-    connect(cmdcontrole, &Button::clicked, this, &Frm100veldrijen::cmdcontrole_Click);
-    connect(cmdnieuw, &Button::clicked, this, &Frm100veldrijen::cmdnieuw_Click);
-    connect(cmdstop, &Button::clicked, this, &Frm100veldrijen::cmdstop_Click);
+    connectSeries();
 }
 
 QList<TextBox *> Frm100veldrijen::antwoordvakken() const
@@ -186,10 +151,7 @@ void Frm100veldrijen::cmdcontrole_Click()
     // Empty or non-numeric text counts as "0", and so as wrong.
     leegAlsNul(antwoordvakken());
     controleerblok();
-    lblteller->setCaption(num::str(aantaljuist));
-    eindereeks(aantaljuist, {imgbloem, imgvlinder});
-    oordeeltekst = oordeel(aantaljuist, kSeries);
-    lblbeloning->setCaption(oordeeltekst);
+    toonuitslag(aantaljuist + 1);
     cmdcontrole->setVisible(false);
     cmdnieuw->setVisible(true);
     cmdnieuw->setFocus();
@@ -206,18 +168,7 @@ void Frm100veldrijen::controleerblok()
 
 void Frm100veldrijen::cmdnieuw_Click()
 {
-    nieuwereeks({txtinvul, {imgbloem, imgvlinder}, lblbeloning, lblteller, cmdstop, cmdstart, cmdnieuw}, aantaljuist);
+    Series::cmdnieuw_Click();
     txt100rij[kCentre]->setText(QString());
     cmdstart->setFocus();
-}
-
-void Frm100veldrijen::cmdstop_Click()
-{
-    terugnaarbord(this, [this] { lblbeloning->setCaption(QString()); });
-}
-
-void Frm100veldrijen::txtinvul_Click(int index)
-{
-    if (index != kCentre)
-        wisvak(txtinvul.value(index));
 }

@@ -5,12 +5,14 @@
 // the row above and ten more in the row below. CONTROLE colours the boxes,
 // counts the right ones over 14, shows one flower and one butterfly more than
 // there are right boxes and writes a verdict. NIEUW clears for the next N.
+// The answer boxes are txtinvul 0..14 without the centre (7), which stays
+// hidden; the key boxes txt100rij lie under them.
 
-#include "common/ui/form.h"
+#include "common/ui/series.h"
 
 #include <QList>
 
-class Frm100veldrijen : public rb::Form
+class Frm100veldrijen : public rb::Series
 {
     Q_OBJECT
 public:
@@ -23,31 +25,18 @@ public:
     // The number that belongs to block cell k (0..14) around n.
     static int celgetal(int n, int k);
 
-    QList<rb::TextBox *> txtinvul;  // member 7 unused and hidden
     QList<rb::TextBox *> txt100rij; // the key; only the centre (7) is seen
     rb::Shape *Shape1 = nullptr;
-    rb::Button *cmdstop = nullptr;
-    rb::Button *cmdstart = nullptr;
-    rb::Button *cmdnieuw = nullptr;
-    rb::Button *cmdcontrole = nullptr;
     rb::Shape *Shape2 = nullptr;
-    rb::Label *lblbeloning = nullptr;
-    rb::Label *lblteller = nullptr;
     rb::Line *Line1 = nullptr;
     rb::Label *Label1 = nullptr;
-    QList<rb::Picture *> imgbloem;
-    QList<rb::Picture *> imgvlinder;
     rb::Picture *Image1 = nullptr;
 
     int middengetal = 0;
-    int aantaljuist = 0;
-    QString oordeeltekst;
 
-    void cmdstart_Click();
-    void cmdcontrole_Click();
-    void cmdnieuw_Click();
-    void cmdstop_Click();
-    void txtinvul_Click(int index);
+    void cmdstart_Click() override;
+    void cmdcontrole_Click() override;
+    void cmdnieuw_Click() override;
     void vulsleutel();
     void controleerblok();
     // The fourteen answer boxes, row by row without the centre.

@@ -17,29 +17,15 @@ const QColor kDarkGreen(0, 108, 0);
 const QColor kCellA(0, 102, 51);
 const QColor kClicked(255, 106, 34);
 
-const double kVlinder[20][2] = {{11160, 3720}, {8760, 3960}, {10440, 6960}, {11160, 5160}, {9960, 4800},
-                                {8640, 7080},  {10800, 5880}, {8640, 5760}, {10200, 4200}, {9600, 3600},
-                                {9480, 6120},  {7560, 4920}, {6840, 6000},  {6480, 6840},  {6600, 3720},
-                                {6120, 4440},  {7800, 6360}, {7800, 4080},  {9000, 4800},  {6240, 5280}};
+// The butterflies: where each lies (left, top) and its member of set C.
+const QList<RewardPlace> kVlinder = {
+    {11160, 3720, 1}, {8760, 3960, 2},   {10440, 6960, 3}, {11160, 5160, 4}, {9960, 4800, 5},
+    {8640, 7080, 6},  {10800, 5880, 7},  {8640, 5760, 8},  {10200, 4200, 9}, {9600, 3600, 10},
+    {9480, 6120, 11}, {7560, 4920, 12},  {6840, 6000, 13}, {6480, 6840, 14}, {6600, 3720, 15},
+    {6120, 4440, 16}, {7800, 6360, 17},  {7800, 4080, 18}, {9000, 4800, 19}, {6240, 5280, 20}};
 
-// One more, kept within 16 bits.
-void count(int &counter)
-{
-    if (counter < 32767)
-        ++counter;
-}
-
-// A button of the bottom row: where it lies, its colour, face and
-// description; all but STOP start hidden.
-struct Command
-{
-    Button *frm100veldtellen::*member;
-    const char *name;
-    double left;
-    QColor back;
-    QString face;
-    const char *tip;
-};
+// Where a button of the bottom row lies.
+Tw knop(double left) { return {left, 7200, 1215, 615}; }
 } // namespace
 
 frm100veldtellen::frm100veldtellen() : Form(QStringLiteral("frm100veldtellen"))
@@ -52,36 +38,25 @@ frm100veldtellen::frm100veldtellen() : Form(QStringLiteral("frm100veldtellen"))
     // them: made last to first, so that the first named ends on top. The
     // four START buttons look alike and lie on one place; so do the two
     // CONTROLE and the two NIEUW buttons.
-    const QColor startBack = rgb(255, 0, 255), controleBack = rgb(182, 252, 105), nieuwBack = rgb(129, 179, 239);
-    const QString startFace = QStringLiteral("imgstart/imgstart"), controleFace = verrassingPath('C', 8),
-                  nieuwFace = verrassingPath('C', 1);
-    const Command beforeFrame[] = {
-        {&frm100veldtellen::cmdstop, "cmdstop", 360, rgb(128, 0, 0), "imgstop/imgstop", "STOP"},
-        {&frm100veldtellen::cmdnieuw, "cmdnieuw", 3000, nieuwBack, nieuwFace, "NIEUW"},
-        {&frm100veldtellen::cmdcontrole, "cmdcontrole", 4320, controleBack, controleFace, "CONTROLE"},
-    };
-    const Command afterFrame[] = {
-        {&frm100veldtellen::cmdstart, "cmdstart", 1680, startBack, startFace, "START"},
-        {&frm100veldtellen::cmdstart2, "cmdstart2", 1680, startBack, startFace, "START"},
-        {&frm100veldtellen::cmdstart3, "cmdstart3", 1680, startBack, startFace, "START"},
-        {&frm100veldtellen::cmdstart4, "cmdstart4", 1680, startBack, startFace, "START"},
-        {&frm100veldtellen::cmdcontrole2, "cmdcontrole2", 4320, controleBack, controleFace, "CONTROLE"},
-        {&frm100veldtellen::cmdnieuw2, "cmdnieuw2", 3000, nieuwBack, nieuwFace, "NIEUW"},
-    };
-    for (const Command &c : beforeFrame)
-        this->*c.member =
-            designButton(this, c.name, {c.left, 7200, 1215, 615}, ButtonLook{c.back, c.face, {}, {}, c.tip});
-    cmdnieuw->hide();
-    cmdcontrole->hide();
-    Frame1 = make<Frame>(QStringLiteral("Frame1"), 240, 960, 5175, 5895);
-    Frame1->setCaption(QStringLiteral("100 veld"));
+    const ButtonLook start = startLook(rgb(255, 0, 255), "START");
+    const ButtonLook controle{rgb(182, 252, 105), verrassingPath('C', 8), {}, {}, "CONTROLE"};
+    const ButtonLook nieuw{rgb(129, 179, 239), verrassingPath('C', 1), {}, {}, "NIEUW"};
+    designButtons(this, {
+        {&cmdstop, "cmdstop", knop(360), stopLook(rgb(128, 0, 0), "STOP")},
+        {&cmdnieuw, "cmdnieuw", knop(3000), nieuw, false},
+        {&cmdcontrole, "cmdcontrole", knop(4320), controle, false},
+    });
+    Frame1 = designFrame(this, "Frame1", {240, 960, 5175, 5895}, {}, QStringLiteral("100 veld"));
     Frame1->setEnabled(false);
     lbl100veld = HundredField::makeLabelField(Frame1, 120, 960, HundredField::Numbers::None);
-    for (const Command &c : afterFrame) {
-        this->*c.member =
-            designButton(this, c.name, {c.left, 7200, 1215, 615}, ButtonLook{c.back, c.face, {}, {}, c.tip});
-        (this->*c.member)->hide();
-    }
+    designButtons(this, {
+        {&cmdstart, "cmdstart", knop(1680), start, false},
+        {&cmdstart2, "cmdstart2", knop(1680), start, false},
+        {&cmdstart3, "cmdstart3", knop(1680), start, false},
+        {&cmdstart4, "cmdstart4", knop(1680), start, false},
+        {&cmdcontrole2, "cmdcontrole2", knop(4320), controle, false},
+        {&cmdnieuw2, "cmdnieuw2", knop(3000), nieuw, false},
+    });
 
     lblinfo2 = designLabel(this, "lblinfo2", {240, 120, 11535, 375},
                            LabelLook{kPanel, kDarkGreen, designFont("Arial", 14.25, true), Qt::AlignHCenter},
@@ -89,20 +64,12 @@ frm100veldtellen::frm100veldtellen() : Form(QStringLiteral("frm100veldtellen"))
     lblmult4 = designLabel(this, "lblmult4", {7320, 7320, 735, 615}, LabelLook{});
     lblmult4->hide();
     Image1 = designPicture(this, "Image1", {11280, 7440, 480, 420}, "imgvelm/imgvelm");
-    for (int k = 0; k < 20; ++k) {
-        Picture *p = designPicture(this, {"imgvlinder", k}, {kVlinder[k][0], kVlinder[k][1], 480, 480},
-                                   verrassingPath('C', k + 1));
-        p->hide();
-        imgvlinder.append(p);
-    }
+    imgvlinder = designRewards(this, "imgvlinder", kVlinder, verrassingen('C'));
     const ShapeLook panel{rgb(214, 214, 214), rgb(141, 141, 141), 4};
     Shape1 = designShape(this, "Shape1", {120, 7080, 5655, 855}, panel);
     lblbord2 = designLabel(this, "lblbord2", {6000, 600, 4455, 735},
                            LabelLook{kSentence, white(), designFont("Arial", 20.25)});
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(kSentence);
-    Line1->setWidth(5);
-    Line1->setPoints(6000, 1440, 11880, 1440);
+    Line1 = designLine(this, "Line1", 6000, 1440, 11880, 1440, LineLook{kSentence, 5});
     const LabelLook counter{kPanel, kDarkGreen, designFont("Arial", 27.75), Qt::AlignHCenter};
     lblaantal = designLabel(this, "lblaantal", {10680, 1560, 975, 735}, counter);
     lblteller = designLabel(this, "lblteller", {10680, 600, 975, 735}, counter);
@@ -243,8 +210,7 @@ void frm100veldtellen::controle(Button *pressed)
 {
     if (lblop1uitkomst->caption() == lbluitop1->caption()) {
         lblop1uitkomst->setBackColor(kDarkGreen);
-        count(aantaljuist);
-        lblteller->setCaption(num::str(aantaljuist));
+        telgemaakt(aantaljuist, lblteller);
     }
     verschil = (soort == 1 ? getal1 - getal2 : getal1 + getal2) - gekozengetal;
     lblmult4->setCaption(num::str(verschil));
@@ -256,7 +222,7 @@ void frm100veldtellen::controle(Button *pressed)
         lblfoutje->setCaption(fouttekst(gekozengetal, verschil));
     }
     if (aantalgemaakt == kSeries - 1) {
-        rb::eindereeks(2 * aantaljuist - 4, {imgvlinder});
+        eindereeks(2 * aantaljuist - 4, {imgvlinder});
         cmdnieuw2->setVisible(true);
         lblbord2->setCaption(QString());
         oordeeltekst = oordeel(aantaljuist, kSeries);

@@ -4,7 +4,6 @@
 #include "common/rules/random.h"
 #include "common/ui/design.h"
 #include "common/ui/program.h"
-#include "common/ui/series.h"
 
 using namespace rb;
 
@@ -17,23 +16,19 @@ const QColor kYellow(239, 234, 44);
 const QColor kRight(26, 217, 31);
 const QColor kWrong(255, 55, 90);
 
-// A reward picture: where it lies (left, top) and its member of set A.
-struct Reward
-{
-    double left, top;
-    int member;
-};
-const Reward kBloem[10] = {{6480, 1680, 1}, {3360, 3600, 2}, {7440, 3600, 3}, {6480, 4560, 4}, {7440, 4560, 5},
-                           {6480, 5520, 6}, {7440, 5520, 7}, {3360, 2640, 8}, {3360, 4560, 9}, {3360, 1680, 7}};
-const Reward kVlinder[10] = {{3360, 5520, 10}, {4200, 5520, 11}, {4200, 1680, 12}, {7440, 1680, 13},
-                             {6480, 3600, 14}, {6480, 2640, 15}, {4200, 4560, 16}, {4200, 2640, 17},
-                             {7440, 2640, 18}, {4200, 3600, 19}};
+// The rewards: where each lies (left, top) and its member of set A.
+const QList<RewardPlace> kBloem = {{6480, 1680, 1}, {3360, 3600, 2}, {7440, 3600, 3}, {6480, 4560, 4},
+                                   {7440, 4560, 5}, {6480, 5520, 6}, {7440, 5520, 7}, {3360, 2640, 8},
+                                   {3360, 4560, 9}, {3360, 1680, 7}};
+const QList<RewardPlace> kVlinder = {{3360, 5520, 10}, {4200, 5520, 11}, {4200, 1680, 12}, {7440, 1680, 13},
+                                     {6480, 3600, 14}, {6480, 2640, 15}, {4200, 4560, 16}, {4200, 2640, 17},
+                                     {7440, 2640, 18}, {4200, 3600, 19}};
 // The chick lines under the rows (left, top).
 const double kChickLines[6][2] = {{1320, 1920}, {1200, 2880}, {1200, 3840}, {1200, 4800}, {1200, 5760}, {1320, 480}};
 
 } // namespace
 
-frm100veldtiental::frm100veldtiental() : Form(QStringLiteral("frm100veldtiental"))
+frm100veldtiental::frm100veldtiental() : Series(QStringLiteral("frm100veldtiental"), kBoxes)
 {
     setCaption(QStringLiteral("Vorige en volgende tiental bepalen "));
     setClientSize(11880, 7935);
@@ -73,58 +68,32 @@ frm100veldtiental::frm100veldtiental() : Form(QStringLiteral("frm100veldtiental"
         key->hide();
         lblgetal.append(key);
     }
+    opgave = lblgetal.mid(0, 5);
     for (int k = 0; k < 6; ++k)
         imglijnkuiken.append(designPicture(this, {"imglijnkuiken", k},
                                            {kChickLines[k][0], kChickLines[k][1], 8730, 285},
                                            "imglijnkuiken/imglijnkuiken"));
-    for (int k = 0; k < 10; ++k) {
-        Picture *p = designPicture(this, {"imgbloem", k}, {kBloem[k].left, kBloem[k].top, 480, 480},
-                                   verrassingPath('A', kBloem[k].member));
-        p->hide();
-        imgbloem.append(p);
-    }
-    for (int k = 0; k < 10; ++k) {
-        Picture *p = designPicture(this, {"imgvlinder", k}, {kVlinder[k].left, kVlinder[k].top, 480, 480},
-                                   verrassingPath('A', kVlinder[k].member));
-        p->hide();
-        imgvlinder.append(p);
-    }
+    imgbloem = designRewards(this, "imgbloem", kBloem, verrassingen('A'));
+    imgvlinder = designRewards(this, "imgvlinder", kVlinder, verrassingen('A'));
     lblbeloning = designLabel(this, "lblbeloning", {2280, 120, 7215, 495},
                               LabelLook{kWindow, kYellow, italicFont("Arial", 21.75), Qt::AlignHCenter});
     const QFont counter = designFont("Arial", 27.75);
     lblteller = designLabel(this, "lblteller", {10440, 1560, 975, 735},
                             LabelLook{kWindow, rgb(255, 255, 0), counter, Qt::AlignHCenter});
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(kYellow);
-    Line1->setWidth(5);
-    Line1->setPoints(10320, 2400, 11520, 2400);
+    Line1 = designLine(this, "Line1", 10320, 2400, 11520, 2400, LineLook{kYellow, 5});
     Label1 = designLabel(this, "Label1", {10440, 2520, 975, 735},
                          LabelLook{kWindow, kYellow, counter, Qt::AlignHCenter}, QStringLiteral("10"));
     Shape2 = designShape(this, "Shape2", {1200, 6240, 8775, 1455},
                          ShapeLook{rgb(82, 105, 83), rgb(48, 90, 46), 4, Shape::Kind::RoundedRectangle});
 
-    struct Command
-    {
-        Button *frm100veldtiental::*member;
-        const char *name;
-        Tw at;
-        ButtonLook look;
-        bool shown;
-    };
-    const Command commands[] = {
-        {&frm100veldtiental::cmdstop, "cmdstop", {1800, 6600, 1455, 735},
-         {rgb(128, 0, 0), "imgstop/imgstop"}, true},
-        {&frm100veldtiental::cmdnieuw, "cmdnieuw", {3915, 6600, 1455, 735},
+    designButtons(this, {
+        {&cmdstop, "cmdstop", {1800, 6600, 1455, 735}, stopLook(rgb(128, 0, 0))},
+        {&cmdnieuw, "cmdnieuw", {3915, 6600, 1455, 735},
          {rgb(235, 232, 112), verrassingPath('A', 11), {}, {}, "NIEUW"}, false},
-        {&frm100veldtiental::cmdstart, "cmdstart", {5925, 6600, 1455, 735},
-         {rgb(192, 0, 192), "imgstart/imgstart", {}, {}, "START"}, true},
-        {&frm100veldtiental::cmdcontrole, "cmdcontrole", {7920, 6600, 1455, 735},
+        {&cmdstart, "cmdstart", {5925, 6600, 1455, 735}, startLook(rgb(192, 0, 192), "START")},
+        {&cmdcontrole, "cmdcontrole", {7920, 6600, 1455, 735},
          {rgb(29, 142, 226), verrassingPath('A', 6), {}, {}, "CONTROLE"}, false},
-    };
-    for (const Command &c : commands) {
-        this->*c.member = designButton(this, c.name, c.at, c.look);
-        (this->*c.member)->setVisible(c.shown);
-    }
+    });
     cmdstop->setAccessibleName(QStringLiteral("STOP")); // no tooltip: named for assistive technology
     Image1 = designPicture(this, "Image1", {11280, 7200, 480, 420}, "imgvelm/imgvelm");
 
@@ -132,10 +101,7 @@ frm100veldtiental::frm100veldtiental() : Form(QStringLiteral("frm100veldtiental"
     setTabOrderList({txtinvul[0], txtinvul[5], txtinvul[1], txtinvul[6], txtinvul[2], txtinvul[7], txtinvul[3],
                      txtinvul[8], txtinvul[4], txtinvul[9], cmdstop, cmdnieuw, cmdstart, cmdcontrole});
 
-    connect(cmdstart, &Button::clicked, this, &frm100veldtiental::cmdstart_Click);
-    connect(cmdcontrole, &Button::clicked, this, &frm100veldtiental::cmdcontrole_Click);
-    connect(cmdnieuw, &Button::clicked, this, &frm100veldtiental::cmdnieuw_Click);
-    connect(cmdstop, &Button::clicked, this, &frm100veldtiental::cmdstop_Click);
+    connectSeries();
 }
 
 void frm100veldtiental::Form_Load() { centreer(); }
@@ -174,23 +140,7 @@ void frm100veldtiental::cmdcontrole_Click()
     aantaljuist += controleervakken(txtinvul, keys, kRight, kWrong);
     cmdnieuw->setVisible(true);
     cmdcontrole->setVisible(false);
-    lblteller->setCaption(num::str(aantaljuist));
-    eindereeks(aantaljuist - 1, {imgbloem, imgvlinder});
-    oordeeltekst = oordeel(aantaljuist, kBoxes);
-    lblbeloning->setCaption(oordeeltekst);
+    toonuitslag(aantaljuist);
     cmdnieuw->setFocus();
 }
 
-void frm100veldtiental::cmdnieuw_Click()
-{
-    nieuwereeks({txtinvul, {imgbloem, imgvlinder}, lblbeloning, lblteller, cmdstop, cmdstart, cmdnieuw}, aantaljuist);
-    for (int k = 0; k < 5; ++k)
-        lblgetal[k]->setCaption(QString());
-}
-
-void frm100veldtiental::cmdstop_Click()
-{
-    terugnaarbord(this, [this] { lblbeloning->setCaption(QString()); });
-}
-
-void frm100veldtiental::txtinvul_Click(int index) { wisvak(txtinvul.value(index)); }

@@ -4,11 +4,8 @@
 #include "common/rules/random.h"
 #include "common/ui/design.h"
 #include "common/ui/program.h"
-#include "common/ui/series.h"
-#include "exercises/numberorder/numberseries.h"
 
 using namespace rb;
-using numberorder::Beloning;
 
 REKENBORD_FORM(frmgetalreeks);
 
@@ -49,23 +46,24 @@ const Rij kRijen[frmgetalreeks::kRows] = {
 };
 constexpr int kBoven = 78;
 
-const QList<Beloning> kBloem = {{8520, 3600, 1}, {1080, 2640, 2}, {1680, 3600, 3}, {4320, 1680, 4}, {7920, 2640, 5},
-                                {8520, 5400, 6}, {5760, 840, 7},  {5760, 3600, 8}, {9360, 4440, 9}};
-const QList<Beloning> kVlinder = {{3000, 1680, 10}, {4920, 2640, 11}, {1560, 5400, 12}, {3000, 4440, 13},
-                                  {9360, 480, 14},  {4320, 5400, 15}, {6240, 4440, 16}, {960, 720, 17},
-                                  {8520, 1680, 18}};
+const QList<RewardPlace> kBloem = {{8520, 3600, 1}, {1080, 2640, 2}, {1680, 3600, 3}, {4320, 1680, 4},
+                                   {7920, 2640, 5}, {8520, 5400, 6}, {5760, 840, 7},  {5760, 3600, 8},
+                                   {9360, 4440, 9}};
+const QList<RewardPlace> kVlinder = {{3000, 1680, 10}, {4920, 2640, 11}, {1560, 5400, 12}, {3000, 4440, 13},
+                                     {9360, 480, 14},  {4320, 5400, 15}, {6240, 4440, 16}, {960, 720, 17},
+                                     {8520, 1680, 18}};
 // Shown by none of the rewards.
 constexpr int kControleFace = 20;
 } // namespace
 
-frmgetalreeks::frmgetalreeks() : Form(QStringLiteral("frmgetalreeks"))
+frmgetalreeks::frmgetalreeks() : Series(QStringLiteral("frmgetalreeks"), kBoxes, {kVraag, kBox})
 {
     setCaption(QStringLiteral("Getallenreeksen verder zetten, let op de afstand tussen 2 getallen"));
     setClientSize(11880, 7935);
     setBackColor(kWindow);
 
-    imgbloem = numberorder::maakbeloningen(this, "imgbloem", kBloem, 'A');
-    imgvlinder = numberorder::maakbeloningen(this, "imgvlinder", kVlinder, 'A');
+    imgbloem = designRewards(this, "imgbloem", kBloem, verrassingen('A'));
+    imgvlinder = designRewards(this, "imgvlinder", kVlinder, verrassingen('A'));
     Image1 = designPicture(this, "Image1", {9120, 7200, 480, 420}, "imgvelm/imgvelm");
     lblbeloning = designLabel(this, "lblbeloning", {2640, 120, 6375, 495},
                               LabelLook{kWindow, kBox, italicFont("Arial", 21.75), Qt::AlignHCenter});
@@ -78,11 +76,7 @@ frmgetalreeks::frmgetalreeks() : Form(QStringLiteral("frmgetalreeks"))
     const QFont cellFont = designFont("Arial", 20.25);
     const LabelLook info{kWindow, kBox, designFont("Arial", 14.25), Qt::AlignHCenter};
     const auto line = [this](const char *name, int index, double x1, double y1, double x2, double y2) {
-        Line *l = make<Line>(QString::fromLatin1(name), index, 0, 0, 0, 0);
-        l->setColor(kLine);
-        l->setWidth(5);
-        l->setPoints(x1, y1, x2, y2);
-        return l;
+        return designLine(this, {name, index}, x1, y1, x2, y2, LineLook{kLine, 5});
     };
     for (int r = 0; r < kRows; ++r) {
         const Rij &rij = kRijen[r];
@@ -92,6 +86,7 @@ frmgetalreeks::frmgetalreeks() : Form(QStringLiteral("frmgetalreeks"))
                                         LabelLook{boxed ? rij.boxedBack : rij.back, kCellText, cellFont,
                                                   Qt::AlignHCenter, false, rij.border[k]}));
         }
+        opgave += rijen[r];
         Label *l =
             designLabel(this, QStringLiteral("lblinfo%1").arg(r + 1), {11160, rij.hulpTop - 120, 615, 375}, info);
         l->hide();
@@ -126,37 +121,20 @@ frmgetalreeks::frmgetalreeks() : Form(QStringLiteral("frmgetalreeks"))
         cmdpijl.append(b);
     }
 
-    struct Command
-    {
-        Button *frmgetalreeks::*member;
-        const char *name;
-        Tw at;
-        ButtonLook look;
-        bool shown;
-    };
-    const Command commands[] = {
-        {&frmgetalreeks::cmdstop, "cmdstop", {2400, 6720, 1215, 735},
-         {rgb(0x80, 0x00, 0x00), "imgstop/imgstop", {}, {}, "STOP"}, true},
-        {&frmgetalreeks::cmdstart, "cmdstart", {3915, 6720, 1215, 735},
-         {rgb(0xC0, 0x00, 0xC0), "imgstart/imgstart", {}, {}, "START"}, true},
-        {&frmgetalreeks::cmdnieuw, "cmdnieuw", {5445, 6720, 1215, 735},
+    designButtons(this, {
+        {&cmdstop, "cmdstop", {2400, 6720, 1215, 735}, stopLook(rgb(0x80, 0x00, 0x00), "STOP")},
+        {&cmdstart, "cmdstart", {3915, 6720, 1215, 735}, startLook(rgb(0xC0, 0x00, 0xC0), "START")},
+        {&cmdnieuw, "cmdnieuw", {5445, 6720, 1215, 735},
          {rgb(0xEB, 0xE8, 0x70), verrassingPath('A', kVlinder[3].member), {}, {}, "NIEUW"}, false},
-        {&frmgetalreeks::cmdcontrole, "cmdcontrole", {6960, 6720, 1215, 735},
+        {&cmdcontrole, "cmdcontrole", {6960, 6720, 1215, 735},
          {rgb(0x1D, 0x8E, 0xE2), verrassingPath('A', kControleFace), {}, {}, "CONTROLE"}, false},
-    };
-    for (const Command &c : commands) {
-        this->*c.member = designButton(this, c.name, c.at, c.look);
-        (this->*c.member)->setVisible(c.shown);
-    }
+    });
 
     setTabOrderList({txtinvul[0], txtinvul[1], txtinvul[2], txtinvul[3], txtinvul[4], txtinvul[5], txtinvul[6],
                      txtinvul[7], txtinvul[8], cmdpijl[0], cmdpijl[1], cmdpijl[2], cmdstop, cmdstart, cmdnieuw,
                      cmdcontrole});
 
-    connect(cmdstart, &Button::clicked, this, &frmgetalreeks::cmdstart_Click);
-    connect(cmdcontrole, &Button::clicked, this, &frmgetalreeks::cmdcontrole_Click);
-    connect(cmdnieuw, &Button::clicked, this, &frmgetalreeks::cmdnieuw_Click);
-    connect(cmdstop, &Button::clicked, this, &frmgetalreeks::cmdstop_Click);
+    connectSeries();
 }
 
 int frmgetalreeks::begrensd(int row, int s)
@@ -242,8 +220,7 @@ void frmgetalreeks::txtinvul_Change(int)
 
 void frmgetalreeks::controleerreeksen()
 {
-    aantaljuist += numberorder::controleergetallen(
-        txtinvul, verwacht, [](int k) { return kRijen[k / 3].back; }, kWrong);
+    aantaljuist += controleervakken(txtinvul, verwacht, [](int k) { return kRijen[k / 3].back; }, kWrong);
 }
 
 void frmgetalreeks::cmdcontrole_Click()
@@ -253,40 +230,14 @@ void frmgetalreeks::cmdcontrole_Click()
     cmdcontrole->setVisible(false);
     cmdnieuw->setVisible(true);
     controleerreeksen();
-    lblteller->setCaption(num::str(aantaljuist));
-    eindereeks(aantaljuist - 1, {imgbloem, imgvlinder});
-    oordeeltekst = oordeel(aantaljuist, kBoxes);
-    lblbeloning->setCaption(oordeeltekst);
+    toonuitslag(aantaljuist);
     cmdnieuw->setFocus();
-}
-
-void frmgetalreeks::cmdnieuw_Click()
-{
-    for (int k = 0; k < kBoxes; ++k) {
-        txtinvul[k]->setText(kVraag);
-        txtinvul[k]->setBackColor(kBox);
-        imgvlinder[k]->setVisible(false);
-        imgbloem[k]->setVisible(false);
-    }
-    lblbeloning->setCaption(QStringLiteral("nog eens ?"));
-    aantaljuist = 0;
-    lblteller->setCaption(QStringLiteral("0"));
-    cmdstop->setVisible(true);
-    cmdstart->setVisible(true);
-    cmdnieuw->setVisible(false);
-    for (const QList<Label *> &row : rijen)
-        for (Label *cell : row)
-            cell->setCaption(QString());
 }
 
 void frmgetalreeks::cmdstop_Click()
 {
     terugnaarbord(this, [this] {
-        for (const QList<Label *> &row : rijen)
-            for (Label *cell : row)
-                cell->setCaption(QString());
+        wisopgave();
         lblbeloning->setCaption(QString());
     });
 }
-
-void frmgetalreeks::txtinvul_Click(int index) { wisvak(txtinvul.value(index)); }

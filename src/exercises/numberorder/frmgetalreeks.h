@@ -6,12 +6,12 @@
 // boxes, counts the right ones over 9, writes a verdict and shows two reward
 // pictures per right answer. NIEUW puts "?" back in the boxes.
 
-#include "common/ui/form.h"
+#include "common/ui/series.h"
 
 #include <QList>
 #include <array>
 
-class frmgetalreeks : public rb::Form
+class frmgetalreeks : public rb::Series
 {
     Q_OBJECT
 public:
@@ -30,11 +30,7 @@ public:
     // The cell of its row under answer box k (boxes 3r .. 3r + 2 lie in row r).
     static int vakcel(int box);
 
-    QList<rb::Picture *> imgbloem;
-    QList<rb::Picture *> imgvlinder;
     rb::Picture *Image1 = nullptr;
-    rb::Label *lblbeloning = nullptr;
-    rb::Label *lblteller = nullptr;
     rb::Label *Label1 = nullptr;
     std::array<QList<rb::Label *>, kRows> rijen; // lblgetalrij, lblreeks2, lblreeks3
     QList<rb::Label *> lblinfo;                 // lblinfo1 .. lblinfo3
@@ -42,26 +38,17 @@ public:
     QList<rb::Line *> Line2;                    // the 21 ticks
     QList<rb::Line *> Line3, Line4;             // the arrowheads
     rb::Shape *Shape2 = nullptr;
-    QList<rb::TextBox *> txtinvul;
     QList<rb::Button *> cmdpijl; // cmdpijl1 .. cmdpijl3
-    rb::Button *cmdstop = nullptr;
-    rb::Button *cmdstart = nullptr;
-    rb::Button *cmdnieuw = nullptr;
-    rb::Button *cmdcontrole = nullptr;
 
     std::array<int, kRows> start{};
     std::array<int, kRows> stap{};
     QList<int> verwacht;
-    int aantaljuist = 0;
-    QString oordeeltekst;
 
-    void cmdstart_Click();
-    void cmdcontrole_Click();
-    void cmdnieuw_Click();
-    void cmdstop_Click();
+    void cmdstart_Click() override;
+    void cmdcontrole_Click() override;
+    void cmdstop_Click() override;
     void cmdpijl_Click(int row); // cmdpijl1_Click .. cmdpijl3_Click
     void txtinvul_Change(int index);
-    void txtinvul_Click(int index);
 
 protected:
     void Form_Load() override;

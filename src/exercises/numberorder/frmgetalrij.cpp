@@ -4,11 +4,8 @@
 #include "common/rules/random.h"
 #include "common/ui/design.h"
 #include "common/ui/program.h"
-#include "common/ui/series.h"
-#include "exercises/numberorder/numberseries.h"
 
 using namespace rb;
-using numberorder::Beloning;
 
 REKENBORD_FORM(frmgetalrij);
 
@@ -37,39 +34,37 @@ const int kVakcel[frmgetalrij::kBoxes] = {1, 6, 10, 17, 18, 25, 29, 34, 36, 44};
 // Cell n lies in row n / 9, column n % 9.
 Tw celPlaats(int n) { return {360 + 1200.0 * (n % 9), 1080 + 1080.0 * (n / 9), 1215, 735}; }
 
-const QList<Beloning> kBloem = {{5520, 3360, 1}, {1920, 3360, 2}, {9240, 2280, 3}, {6720, 4440, 4},
-                                {10320, 4440, 5}, {6720, 5520, 6}, {9120, 5520, 7}, {720, 2280, 8},
-                                {720, 4440, 9}, {720, 1200, 10}};
-const QList<Beloning> kVlinder = {{1920, 5520, 11}, {3120, 5520, 12}, {3240, 1200, 13}, {10320, 3360, 14},
-                                  {4200, 2280, 15}, {10320, 1200, 16}, {7920, 4440, 17}, {7920, 2280, 18},
-                                  {6720, 1200, 19}, {4320, 3360, 20}};
+const QList<RewardPlace> kBloem = {{5520, 3360, 1}, {1920, 3360, 2}, {9240, 2280, 3}, {6720, 4440, 4},
+                                   {10320, 4440, 5}, {6720, 5520, 6}, {9120, 5520, 7}, {720, 2280, 8},
+                                   {720, 4440, 9}, {720, 1200, 10}};
+const QList<RewardPlace> kVlinder = {{1920, 5520, 11}, {3120, 5520, 12}, {3240, 1200, 13}, {10320, 3360, 14},
+                                     {4200, 2280, 15}, {10320, 1200, 16}, {7920, 4440, 17}, {7920, 2280, 18},
+                                     {6720, 1200, 19}, {4320, 3360, 20}};
 } // namespace
 
-frmgetalrij::frmgetalrij() : Form(QStringLiteral("frmgetalrij"))
+frmgetalrij::frmgetalrij() : Series(QStringLiteral("frmgetalrij"), kBoxes, {QString(), kBox, kInk})
 {
     setCaption(QStringLiteral("Een getallenrij aanvullen"));
     setClientSize(11880, 7935);
     setBackColor(kWindow);
 
     // The rewards lie in front of the empty cells they sit on.
-    imgbloem = numberorder::maakbeloningen(this, "imgbloem", kBloem, 'A');
-    imgvlinder = numberorder::maakbeloningen(this, "imgvlinder", kVlinder, 'A');
+    imgbloem = designRewards(this, "imgbloem", kBloem, verrassingen('A'));
+    imgvlinder = designRewards(this, "imgvlinder", kVlinder, verrassingen('A'));
     Image1 = designPicture(this, "Image1", {9360, 7200, 480, 420}, "imgvelm/imgvelm");
     lblbeloning = designLabel(this, "lblbeloning", {2160, 120, 6375, 495},
                               LabelLook{kWindow, kInk, italicFont("Arial", 21.75), Qt::AlignHCenter});
     const LabelLook counter{kWindow, kInk, designFont("Arial", 27.75), Qt::AlignHCenter};
     lblteller = designLabel(this, "lblteller", {9000, 120, 975, 735}, counter);
     // The slash between the count and 10.
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(kInk);
-    Line1->setWidth(5);
-    Line1->setPoints(10080, 720, 10320, 120);
+    Line1 = designLine(this, "Line1", 10080, 720, 10320, 120, LineLook{kInk, 5});
     Label1 = designLabel(this, "Label1", {10200, 120, 975, 735}, counter, QStringLiteral("10"));
 
     const QFont big = designFont("Arial", 26.25);
     const LabelLook cell{kCell, kCellText, big, Qt::AlignHCenter, false, true};
     for (int n = 0; n < 45; ++n)
         lblgetalrij.append(designLabel(this, {"lblgetalrij", n}, celPlaats(n), cell));
+    opgave = lblgetalrij;
     Shape2 = designShape(this, "Shape2", {2280, 6360, 6615, 1455},
                          ShapeLook{rgb(0x48, 0x77, 0x91), rgb(0x2F, 0x4D, 0x5E), 4, Shape::Kind::RoundedRectangle});
 
@@ -81,37 +76,20 @@ frmgetalrij::frmgetalrij() : Form(QStringLiteral("frmgetalrij"))
         txtinvul.append(box);
     }
 
-    struct Command
-    {
-        Button *frmgetalrij::*member;
-        const char *name;
-        Tw at;
-        ButtonLook look;
-        bool shown;
-    };
-    const Command commands[] = {
-        {&frmgetalrij::cmdstart, "cmdstart", {4155, 6720, 1215, 735},
-         {rgb(0xC0, 0x00, 0xC0), "imgstart/imgstart", {}, {}, "START"}, true},
-        {&frmgetalrij::cmdstop, "cmdstop", {2640, 6720, 1215, 735},
-         {rgb(0x80, 0x00, 0x00), "imgstop/imgstop", {}, {}, "STOP"}, true},
-        {&frmgetalrij::cmdnieuw, "cmdnieuw", {5685, 6720, 1215, 735},
+    designButtons(this, {
+        {&cmdstart, "cmdstart", {4155, 6720, 1215, 735}, startLook(rgb(0xC0, 0x00, 0xC0), "START")},
+        {&cmdstop, "cmdstop", {2640, 6720, 1215, 735}, stopLook(rgb(0x80, 0x00, 0x00), "STOP")},
+        {&cmdnieuw, "cmdnieuw", {5685, 6720, 1215, 735},
          {kBox, verrassingPath('A', kVlinder[1].member), {}, {}, "NIEUW"}, false},
-        {&frmgetalrij::cmdcontrole, "cmdcontrole", {7200, 6720, 1215, 735},
+        {&cmdcontrole, "cmdcontrole", {7200, 6720, 1215, 735},
          {rgb(0x1D, 0x8E, 0xE2), verrassingPath('A', kVlinder[5].member), {}, {}, "CONTROLE"}, false},
-    };
-    for (const Command &c : commands) {
-        this->*c.member = designButton(this, c.name, c.at, c.look);
-        (this->*c.member)->setVisible(c.shown);
-    }
+    });
 
     // START and STOP first, then the boxes in index order.
     setTabOrderList({cmdstart, cmdstop, txtinvul[0], txtinvul[1], txtinvul[2], txtinvul[3], txtinvul[4],
                      txtinvul[5], txtinvul[6], txtinvul[7], txtinvul[8], txtinvul[9], cmdnieuw, cmdcontrole});
 
-    connect(cmdstart, &Button::clicked, this, &frmgetalrij::cmdstart_Click);
-    connect(cmdcontrole, &Button::clicked, this, &frmgetalrij::cmdcontrole_Click);
-    connect(cmdnieuw, &Button::clicked, this, &frmgetalrij::cmdnieuw_Click);
-    connect(cmdstop, &Button::clicked, this, &frmgetalrij::cmdstop_Click);
+    connectSeries();
 }
 
 int frmgetalrij::begrensd(int row, int start)
@@ -173,20 +151,12 @@ void frmgetalrij::cmdstart_Click()
     begrensrijen();
     toonrijen();
     verwacht = verwachtegetallen(rijstart);
-    aantaljuist = 0;
-    lblteller->setCaption(QStringLiteral("0"));
-    cmdcontrole->setVisible(true);
-    cmdstart->setVisible(false);
-    cmdstop->setVisible(false);
-    txtinvul[0]->setFocus();
-    lblbeloning->setCaption(QString());
-    for (TextBox *box : txtinvul)
-        box->setForeColor(kInk);
+    wachtopantwoorden();
 }
 
 void frmgetalrij::controleerrijen()
 {
-    aantaljuist += numberorder::controleergetallen(txtinvul, verwacht, [](int) { return kCell; }, kWrong);
+    aantaljuist += controleervakken(txtinvul, verwacht, [](int) { return kCell; }, kWrong);
     for (TextBox *box : txtinvul)
         box->setForeColor(kBox);
 }
@@ -197,35 +167,7 @@ void frmgetalrij::cmdcontrole_Click()
     cmdcontrole->setVisible(false);
     cmdnieuw->setVisible(true);
     controleerrijen();
-    lblteller->setCaption(num::str(aantaljuist));
-    eindereeks(aantaljuist - 1, {imgbloem, imgvlinder});
-    oordeeltekst = oordeel(aantaljuist, kBoxes);
-    lblbeloning->setCaption(oordeeltekst);
+    toonuitslag(aantaljuist);
     cmdnieuw->setFocus();
 }
 
-void frmgetalrij::cmdnieuw_Click()
-{
-    for (int k = 0; k < kBoxes; ++k) {
-        txtinvul[k]->setText(QString());
-        txtinvul[k]->setBackColor(kBox);
-        txtinvul[k]->setForeColor(kInk);
-        imgvlinder[k]->setVisible(false);
-        imgbloem[k]->setVisible(false);
-    }
-    for (Label *cell : lblgetalrij)
-        cell->setCaption(QString());
-    lblbeloning->setCaption(QStringLiteral("nog eens ?"));
-    aantaljuist = 0;
-    lblteller->setCaption(QStringLiteral("0"));
-    cmdstop->setVisible(true);
-    cmdstart->setVisible(true);
-    cmdnieuw->setVisible(false);
-}
-
-void frmgetalrij::cmdstop_Click()
-{
-    terugnaarbord(this, [this] { lblbeloning->setCaption(QString()); });
-}
-
-void frmgetalrij::txtinvul_Click(int index) { wisvak(txtinvul.value(index)); }

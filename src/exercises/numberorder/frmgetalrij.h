@@ -6,12 +6,12 @@
 // 10, writes a verdict and shows a flower and a butterfly per right answer.
 // NIEUW clears the rows for the next START.
 
-#include "common/ui/form.h"
+#include "common/ui/series.h"
 
 #include <QList>
 #include <array>
 
-class frmgetalrij : public rb::Form
+class frmgetalrij : public rb::Series
 {
     Q_OBJECT
 public:
@@ -29,31 +29,17 @@ public:
     static int vakcel(int box);
     static int startcel(int row);
 
-    QList<rb::Picture *> imgbloem;
-    QList<rb::Picture *> imgvlinder;
     rb::Picture *Image1 = nullptr;
-    rb::Label *lblbeloning = nullptr;
-    rb::Label *lblteller = nullptr;
     rb::Line *Line1 = nullptr;
     rb::Label *Label1 = nullptr;
     QList<rb::Label *> lblgetalrij; // 45 cells, row by row
     rb::Shape *Shape2 = nullptr;
-    QList<rb::TextBox *> txtinvul;
-    rb::Button *cmdstart = nullptr;
-    rb::Button *cmdstop = nullptr;
-    rb::Button *cmdnieuw = nullptr;
-    rb::Button *cmdcontrole = nullptr;
 
     std::array<int, kRows> rijstart{};
     QList<int> verwacht;
-    int aantaljuist = 0;
-    QString oordeeltekst;
 
-    void cmdstart_Click();
-    void cmdcontrole_Click();
-    void cmdnieuw_Click();
-    void cmdstop_Click();
-    void txtinvul_Click(int index);
+    void cmdstart_Click() override;
+    void cmdcontrole_Click() override;
 
 protected:
     void Form_Load() override;

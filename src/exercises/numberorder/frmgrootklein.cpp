@@ -4,13 +4,10 @@
 #include "common/rules/random.h"
 #include "common/ui/design.h"
 #include "common/ui/program.h"
-#include "common/ui/series.h"
-#include "exercises/numberorder/numberseries.h"
 
 #include <algorithm>
 
 using namespace rb;
-using numberorder::Beloning;
 
 REKENBORD_FORM(frmgrootklein);
 
@@ -35,23 +32,23 @@ constexpr int kOnder = 10;
 
 double rijTop(int r) { return 840 + 1200.0 * r; }
 
-const QList<Beloning> kBloem = {{7800, 960, 1},  {4560, 3360, 2}, {7800, 3360, 3}, {7800, 4560, 4},
-                                {5760, 4560, 5}, {7800, 5760, 6}, {5760, 5760, 7}, {4560, 2160, 8},
-                                {2520, 4560, 9}, {2520, 960, 10}};
-const QList<Beloning> kVlinder = {{2520, 5760, 11}, {4560, 5760, 12}, {4560, 960, 13},  {5760, 960, 14},
-                                  {5760, 3360, 15}, {7800, 2160, 16}, {4560, 4560, 17}, {2520, 2160, 18},
-                                  {5760, 2160, 19}, {2520, 3360, 20}};
+const QList<RewardPlace> kBloem = {{7800, 960, 1},  {4560, 3360, 2}, {7800, 3360, 3}, {7800, 4560, 4},
+                                   {5760, 4560, 5}, {7800, 5760, 6}, {5760, 5760, 7}, {4560, 2160, 8},
+                                   {2520, 4560, 9}, {2520, 960, 10}};
+const QList<RewardPlace> kVlinder = {{2520, 5760, 11}, {4560, 5760, 12}, {4560, 960, 13},  {5760, 960, 14},
+                                     {5760, 3360, 15}, {7800, 2160, 16}, {4560, 4560, 17}, {2520, 2160, 18},
+                                     {5760, 2160, 19}, {2520, 3360, 20}};
 } // namespace
 
-frmgrootklein::frmgrootklein() : Form(QStringLiteral("frmgrootklein"))
+frmgrootklein::frmgrootklein() : Series(QStringLiteral("frmgrootklein"), kBoxes, {QString(), kBox, kBoxText})
 {
     setCaption(QStringLiteral("Getallen : klein en groot"));
     setClientSize(11880, 7935);
     setBackColor(kWindow);
 
     // The rewards lie in front of what they sit on (empty cells, the signs).
-    imgbloem = numberorder::maakbeloningen(this, "imgbloem", kBloem, 'B');
-    imgvlinder = numberorder::maakbeloningen(this, "imgvlinder", kVlinder, 'B');
+    imgbloem = designRewards(this, "imgbloem", kBloem, verrassingen('B'));
+    imgvlinder = designRewards(this, "imgvlinder", kVlinder, verrassingen('B'));
     Image1 = designPicture(this, "Image1", {11160, 7320, 480, 420}, "imgvelm/imgvelm");
 
     const QFont big = designFont("Arial", 26.25);
@@ -66,12 +63,9 @@ frmgrootklein::frmgrootklein() : Form(QStringLiteral("frmgrootklein"))
         // The arrow from the pair to the answer: a shaft and two head strokes.
         const double y = 1200 + 1200.0 * r;
         const double strokes[3][4] = {{5160, y, 5640, y}, {5400, y - 240, 5640, y}, {5400, y + 240, 5640, y}};
-        for (int s = 0; s < 3; ++s) {
-            Line *l = make<Line>(QStringLiteral("Line%1").arg(2 + 3 * r + s), 0, 0, 0, 0);
-            l->setWidth(5);
-            l->setPoints(strokes[s][0], strokes[s][1], strokes[s][2], strokes[s][3]);
-            pijlen.append(l);
-        }
+        for (int s = 0; s < 3; ++s)
+            pijlen.append(designLine(this, QStringLiteral("Line%1").arg(2 + 3 * r + s), strokes[s][0], strokes[s][1],
+                                     strokes[s][2], strokes[s][3], LineLook{black(), 5}));
     }
     // The verdict reaches down over the first decorative line: it lies in
     // front of it and lets it show through.
@@ -85,10 +79,7 @@ frmgrootklein::frmgrootklein() : Form(QStringLiteral("frmgrootklein"))
     const LabelLook counter{kWindow, kInk, designFont("Arial", 27.75), Qt::AlignHCenter};
     lblteller = designLabel(this, "lblteller", {10440, 840, 975, 735}, counter);
     // The fraction bar under the count.
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(kInk);
-    Line1->setWidth(5);
-    Line1->setPoints(10320, 1680, 11520, 1680);
+    Line1 = designLine(this, "Line1", 10320, 1680, 11520, 1680, LineLook{kInk, 5});
     Label1 = designLabel(this, "Label1", {10440, 1800, 975, 735}, counter, QStringLiteral("10"));
     Shape2 = designShape(this, "Shape2", {1440, 6480, 6615, 1455},
                          ShapeLook{rgb(0x48, 0x77, 0x91), rgb(0x2F, 0x4D, 0x5E), 4, Shape::Kind::RoundedRectangle});
@@ -101,36 +92,19 @@ frmgrootklein::frmgrootklein() : Form(QStringLiteral("frmgrootklein"))
         txtinvul.append(box);
     }
 
-    struct Command
-    {
-        Button *frmgrootklein::*member;
-        const char *name;
-        Tw at;
-        ButtonLook look;
-        bool shown;
-    };
-    const Command commands[] = {
-        {&frmgrootklein::cmdstop, "cmdstop", {1800, 6840, 1215, 735},
-         {rgb(0x80, 0x00, 0x00), "imgstop/imgstop", {}, {}, "STOP"}, true},
-        {&frmgrootklein::cmdstart, "cmdstart", {3315, 6840, 1215, 735},
-         {rgb(0xC0, 0x00, 0xC0), "imgstart/imgstart", {}, {}, "START"}, true},
-        {&frmgrootklein::cmdnieuw, "cmdnieuw", {4845, 6840, 1215, 735},
+    designButtons(this, {
+        {&cmdstop, "cmdstop", {1800, 6840, 1215, 735}, stopLook(rgb(0x80, 0x00, 0x00), "STOP")},
+        {&cmdstart, "cmdstart", {3315, 6840, 1215, 735}, startLook(rgb(0xC0, 0x00, 0xC0), "START")},
+        {&cmdnieuw, "cmdnieuw", {4845, 6840, 1215, 735},
          {rgb(0xEB, 0xE8, 0x70), "imggrootklein/cmdnieuw", {}, {}, "NIEUW"}, false},
-        {&frmgrootklein::cmdcontrole, "cmdcontrole", {6360, 6840, 1215, 735},
+        {&cmdcontrole, "cmdcontrole", {6360, 6840, 1215, 735},
          {rgb(0x1D, 0x8E, 0xE2), "imggrootklein/cmdcontrole", {}, {}, "CONTROLE"}, false},
-    };
-    for (const Command &c : commands) {
-        this->*c.member = designButton(this, c.name, c.at, c.look);
-        (this->*c.member)->setVisible(c.shown);
-    }
+    });
 
     setTabOrderList({txtinvul[0], txtinvul[1], txtinvul[2], txtinvul[3], txtinvul[4], txtinvul[5], txtinvul[6],
                      txtinvul[7], txtinvul[8], txtinvul[9], cmdstop, cmdstart, cmdnieuw, cmdcontrole});
 
-    connect(cmdstart, &Button::clicked, this, &frmgrootklein::cmdstart_Click);
-    connect(cmdcontrole, &Button::clicked, this, &frmgrootklein::cmdcontrole_Click);
-    connect(cmdnieuw, &Button::clicked, this, &frmgrootklein::cmdnieuw_Click);
-    connect(cmdstop, &Button::clicked, this, &frmgrootklein::cmdstop_Click);
+    connectSeries();
 }
 
 std::pair<int, int> frmgrootklein::begrensd(int pair, int first, int second)
@@ -183,20 +157,12 @@ void frmgrootklein::cmdstart_Click()
     begrensparen();
     toonparen();
     bepaalkleingroot();
-    aantaljuist = 0;
-    lblteller->setCaption(QStringLiteral("0"));
-    cmdcontrole->setVisible(true);
-    cmdstart->setVisible(false);
-    cmdstop->setVisible(false);
-    txtinvul[0]->setFocus();
-    lblbeloning->setCaption(QString());
-    for (TextBox *box : txtinvul)
-        box->setForeColor(kBoxText);
+    wachtopantwoorden();
 }
 
 void frmgrootklein::controleerparen()
 {
-    aantaljuist += numberorder::controleergetallen(txtinvul, verwacht, [](int) { return kCell; }, kWrong);
+    aantaljuist += controleervakken(txtinvul, verwacht, [](int) { return kCell; }, kWrong);
     for (TextBox *box : txtinvul)
         box->setForeColor(kCellText);
     // The signs take the right colour whatever the answers.
@@ -210,29 +176,14 @@ void frmgrootklein::cmdcontrole_Click()
     cmdcontrole->setVisible(false);
     cmdnieuw->setVisible(true);
     controleerparen();
-    lblteller->setCaption(num::str(aantaljuist));
-    eindereeks(aantaljuist - 1, {imgbloem, imgvlinder});
-    oordeeltekst = oordeel(aantaljuist, kBoxes);
-    lblbeloning->setCaption(oordeeltekst);
+    toonuitslag(aantaljuist);
 }
 
 void frmgrootklein::cmdnieuw_Click()
 {
-    for (int k = 0; k < kBoxes; ++k) {
-        txtinvul[k]->setText(QString());
-        txtinvul[k]->setBackColor(kBox);
-        txtinvul[k]->setForeColor(kBoxText);
-        imgvlinder[k]->setVisible(false);
-        imgbloem[k]->setVisible(false);
-    }
+    Series::cmdnieuw_Click();
     for (Label *sign : lbltussenstuk)
         sign->setBackColor(kBox);
-    lblbeloning->setCaption(QStringLiteral("nog eens ?"));
-    aantaljuist = 0;
-    lblteller->setCaption(QStringLiteral("0"));
-    cmdstop->setVisible(true);
-    cmdstart->setVisible(true);
-    cmdnieuw->setVisible(false);
 }
 
 void frmgrootklein::cmdstop_Click()
@@ -243,5 +194,3 @@ void frmgrootklein::cmdstop_Click()
         lblbeloning->setCaption(QString());
     });
 }
-
-void frmgrootklein::txtinvul_Click(int index) { wisvak(txtinvul.value(index)); }

@@ -3,15 +3,16 @@
 // pair the child types the smaller number left and the larger number right
 // of a "<" sign. CONTROLE colours the ten boxes, counts the right ones over
 // 10, writes a verdict and shows two reward pictures per right answer.
-// NIEUW clears the answers for the next START.
+// NIEUW clears the answers for the next START. Answer box 2r takes the
+// smaller and box 2r + 1 the larger number of pair r.
 
-#include "common/ui/form.h"
+#include "common/ui/series.h"
 
 #include <QList>
 #include <array>
 #include <utility>
 
-class frmgrootklein : public rb::Form
+class frmgrootklein : public rb::Series
 {
     Q_OBJECT
 public:
@@ -25,34 +26,22 @@ public:
     // (corrected) first becomes the first minus the pair's own step.
     static std::pair<int, int> begrensd(int pair, int first, int second);
 
-    QList<rb::Picture *> imgbloem;
-    QList<rb::Picture *> imgvlinder;
     rb::Picture *Image1 = nullptr;
     QList<rb::Label *> lblgetalrij;   // 3 per row: first, always empty, second
     QList<rb::Label *> lbltussenstuk; // the "<" signs
     QList<rb::Line *> pijlen;         // Line2 .. Line16, three per row
     QList<rb::Picture *> lijnen;      // Image2, Image3, Image4, imglijn, Image5
-    rb::Label *lblbeloning = nullptr;
-    rb::Label *lblteller = nullptr;
     rb::Line *Line1 = nullptr;
     rb::Label *Label1 = nullptr;
     rb::Shape *Shape2 = nullptr;
-    QList<rb::TextBox *> txtinvul; // 2r the smaller, 2r + 1 the larger of pair r
-    rb::Button *cmdstop = nullptr;
-    rb::Button *cmdstart = nullptr;
-    rb::Button *cmdnieuw = nullptr;
-    rb::Button *cmdcontrole = nullptr;
 
     std::array<std::pair<int, int>, kPairs> paren{};
     QList<int> verwacht; // the smaller and the larger of each pair
-    int aantaljuist = 0;
-    QString oordeeltekst;
 
-    void cmdstart_Click();
-    void cmdcontrole_Click();
-    void cmdnieuw_Click();
-    void cmdstop_Click();
-    void txtinvul_Click(int index);
+    void cmdstart_Click() override;
+    void cmdcontrole_Click() override;
+    void cmdnieuw_Click() override;
+    void cmdstop_Click() override;
 
 protected:
     void Form_Load() override;

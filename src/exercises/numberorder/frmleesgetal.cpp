@@ -6,7 +6,6 @@
 #include "common/ui/design.h"
 #include "common/ui/program.h"
 #include "common/ui/series.h"
-#include "exercises/numberorder/numberseries.h"
 
 using namespace rb;
 
@@ -22,20 +21,23 @@ const QColor kGreen = rgb(0x80, 0xFF, 0x80);
 const QColor kWordBack = rgb(0xFF, 0xFF, 0x80);
 const QColor kWordInk = rgb(0xFF, 0x00, 0x00);
 
-// The butterflies: where each lies (left, top) and which of the four it is.
-struct Vlinder
-{
-    double left, top;
-    int member; // of set D: 2 light blue, 3 yellow, 4 dark blue, 5 red
-};
-const Vlinder kVlinders[frmleesgetal::kRewards] = {
+// The butterflies: where each lies (left, top) and which of the four of set
+// D it is: 2 light blue, 3 yellow, 4 dark blue, 5 red.
+const QList<RewardPlace> kVlinder = {
     {3480, 6000, 2}, {6480, 1680, 2}, {720, 1680, 3},  {5160, 1440, 3}, {8880, 5760, 2},
     {2040, 1920, 2}, {6480, 2520, 3}, {7920, 2640, 2}, {6360, 6000, 3}, {7440, 1680, 4},
     {2160, 5880, 3}, {7440, 5880, 4}, {720, 5880, 4},  {2520, 2640, 4}, {4800, 6000, 5},
     {3240, 1440, 5}, {600, 2400, 5},  {9000, 4680, 5}, {7920, 240, 5},  {240, 720, 4},
 };
-// The columns of the two rows of flowers.
-const double kBloemLeft[10] = {600, 1365, 2115, 2880, 3645, 4395, 5160, 5925, 6675, 7440};
+// The flowers, all member 1 of set D, in two rows of ten.
+QList<RewardPlace> bloemen()
+{
+    const double lefts[10] = {600, 1365, 2115, 2880, 3645, 4395, 5160, 5925, 6675, 7440};
+    QList<RewardPlace> places;
+    for (int k = 0; k < frmleesgetal::kRewards; ++k)
+        places.append({lefts[k % 10], k < 10 ? 3600.0 : 5160.0, 1});
+    return places;
+}
 } // namespace
 
 frmleesgetal::frmleesgetal() : Form(QStringLiteral("frmleesgetal"))
@@ -45,28 +47,13 @@ frmleesgetal::frmleesgetal() : Form(QStringLiteral("frmleesgetal"))
     setBackColor(kWindow);
 
     // In the stacking order of the design, topmost first.
-    struct Command
-    {
-        Button *frmleesgetal::*member;
-        const char *name;
-        Tw at;
-        ButtonLook look;
-        bool shown;
-    };
-    const Command commands[] = {
-        {&frmleesgetal::cmdnieuw, "cmdnieuw", {2520, 6840, 1575, 735},
-         {kGreen, verrassingPath('D', 5), {}, {}, "NIEUW"}, false},
-        {&frmleesgetal::cmdstop, "cmdstop", {600, 6840, 1575, 735},
-         {rgb(0x80, 0x00, 0x00), "imgstop/imgstop", {}, {}, "STOP"}, true},
-        {&frmleesgetal::cmdcontrole, "cmdcontrole", {6360, 6840, 1575, 735},
-         {rgb(0x00, 0xC0, 0x00), verrassingPath('D', 3)}, false},
-        {&frmleesgetal::cmdkiesgetal, "cmdkiesgetal", {4440, 6840, 1575, 735},
-         {rgb(0xC0, 0x00, 0xC0), "imgstart/imgstart", {}, {}, "START"}, true},
-    };
-    for (const Command &c : commands) {
-        this->*c.member = designButton(this, c.name, c.at, c.look);
-        (this->*c.member)->setVisible(c.shown);
-    }
+    designButtons(this, {
+        {&cmdnieuw, "cmdnieuw", {2520, 6840, 1575, 735}, {kGreen, verrassingPath('D', 5), {}, {}, "NIEUW"}, false},
+        {&cmdstop, "cmdstop", {600, 6840, 1575, 735}, stopLook(rgb(0x80, 0x00, 0x00), "STOP")},
+        {&cmdcontrole, "cmdcontrole", {6360, 6840, 1575, 735}, {rgb(0x00, 0xC0, 0x00), verrassingPath('D', 3)},
+         false},
+        {&cmdkiesgetal, "cmdkiesgetal", {4440, 6840, 1575, 735}, startLook(rgb(0xC0, 0x00, 0xC0), "START")},
+    });
     cmdcontrole->setAccessibleName(QStringLiteral("CONTROLE")); // no tooltip: named for assistive technology
 
     txttypgetal = designBox(this, "txttypgetal", {3360, 1920, 2535, 1410},
@@ -83,22 +70,9 @@ frmleesgetal::frmleesgetal() : Form(QStringLiteral("frmleesgetal"))
     imgkids->hide();
     Shape2 = designShape(this, "Shape2", {120, 6600, 8415, 1215},
                          ShapeLook{rgb(0xC0, 0xC0, 0xC0), black(), 3, Shape::Kind::RoundedRectangle});
-    for (int k = 0; k < kRewards; ++k) {
-        const Vlinder &v = kVlinders[k];
-        Picture *p = designPicture(this, {"imgvlinder", k}, {v.left, v.top, 240, 240}, verrassingPath('D', v.member));
-        p->hide();
-        imgvlinder.append(p);
-    }
-    for (int k = 0; k < kRewards; ++k) {
-        Picture *p = designPicture(this, {"imgbloem", k}, {kBloemLeft[k % 10], k < 10 ? 3600.0 : 5160.0, 480, 480},
-                                   verrassingPath('D', 1));
-        p->hide();
-        imgbloem.append(p);
-    }
-    Line1 = make<Line>(QStringLiteral("Line1"), 0, 0, 0, 0);
-    Line1->setColor(rgb(0xE0, 0xE0, 0xE0));
-    Line1->setWidth(6);
-    Line1->setPoints(8760, 2160, 9840, 2160);
+    imgvlinder = designRewards(this, "imgvlinder", kVlinder, verrassingen('D'), 240);
+    imgbloem = designRewards(this, "imgbloem", bloemen(), verrassingen('D'));
+    Line1 = designLine(this, "Line1", 8760, 2160, 9840, 2160, LineLook{rgb(0xE0, 0xE0, 0xE0), 6});
     const LabelLook counter{kTeal, white(), designFont("Arial", 27.75), Qt::AlignHCenter};
     lblteller = designLabel(this, "lblteller", {8760, 960, 1095, 855}, counter);
     lbltotaal = designLabel(this, "lbltotaal", {8760, 2400, 1095, 855}, counter);
@@ -122,7 +96,7 @@ frmleesgetal::frmleesgetal() : Form(QStringLiteral("frmleesgetal"))
     connect(txttypgetal, &TextBox::clicked, this, &frmleesgetal::txttypgetal_Click);
 }
 
-QString frmleesgetal::oordeel(int right)
+QString frmleesgetal::leesoordeel(int right)
 {
     switch (right) {
     case 10:
@@ -184,7 +158,7 @@ void frmleesgetal::cmdcontrole_Click()
     cmdcontrole->setVisible(false);
     cmdkiesgetal->setFocus();
     leegAlsNul({txttypgetal});
-    if (numberorder::isJuist(txttypgetal->text(), gevraagd)) {
+    if (isJuistGetal(txttypgetal->text(), gevraagd)) {
         txttypgetal->setBackColor(kRight);
         ++aantaljuist;
         lblteller->setCaption(num::str(aantaljuist));
@@ -193,24 +167,24 @@ void frmleesgetal::cmdcontrole_Click()
     }
     telgemaakt(aantalgemaakt, lbltotaal);
     if (aantalgemaakt == kSeries)
-        eindereeks();
+        reeksklaar();
 }
 
-void frmleesgetal::eindereeks()
+void frmleesgetal::reeksklaar()
 {
     cmdkiesgetal->setVisible(false);
     cmdstop->setVisible(true);
     cmdnieuw->setVisible(true);
     // A flower and two butterflies per right answer.
-    rb::eindereeks(aantaljuist - 1, {imgbloem});
-    rb::eindereeks(2 * aantaljuist - 1, {imgvlinder});
+    eindereeks(aantaljuist - 1, {imgbloem});
+    eindereeks(2 * aantaljuist - 1, {imgvlinder});
     txttypgetal->setText(QString());
     txttypgetal->setBackColor(kBox);
     lblleesgetal->setCaption(QString());
     cmdnieuw->setFocus();
     lblleesgetal->setCaption(QStringLiteral(" nog eens ? "));
     imgkids->setVisible(true);
-    oordeeltekst = oordeel(aantaljuist);
+    oordeeltekst = leesoordeel(aantaljuist);
     lblbeloning->setCaption(oordeeltekst);
 }
 

@@ -18,8 +18,9 @@ public:
     static constexpr int kSeries = 10;
     static constexpr int kRewards = 20;
 
-    // The verdict for r right answers out of ten (this window's own scale).
-    static QString oordeel(int right);
+    // The verdict for r right answers out of ten, on this window's own scale
+    // (not the series scale of verdict.h).
+    static QString leesoordeel(int right);
 
     rb::Button *cmdnieuw = nullptr;
     rb::Button *cmdstop = nullptr;
@@ -59,6 +60,7 @@ protected:
 
 private:
     void toongetalwoord();
-    void eindereeks();
+    // The tenth check: the rewards, the verdict, NIEUW and STOP.
+    void reeksklaar();
     void herstel();
 };

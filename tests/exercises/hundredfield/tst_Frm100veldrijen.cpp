@@ -3,6 +3,7 @@
 
 #include "exercises/hundredfield/Frm100veldrijen.h"
 #include "support/harness.h"
+#include "support/verdicts.h"
 
 using namespace rbtest;
 using rb::rnd::forRange;
@@ -108,15 +109,10 @@ private slots:
     {
         QTest::addColumn<int>("right");
         QTest::addColumn<QString>("verdict");
-        for (int r = 0; r <= 14; ++r) {
-            const QString v = r == 14 ? "dat is uitstekend"
-                : r == 13             ? "dat is prima"
-                : r == 12             ? "dat is goed"
-                : r == 11             ? "dat gaat al aardig"
-                : r == 10             ? "je moet nog wat oefenen "
-                                      : "vraag best even hulp ";
-            QTest::addRow("%d right", r) << r << v;
-        }
+        // The scale is fifteen long; the block has fourteen boxes.
+        const QStringList scale = verdictsOf(Frm100veldrijen::kSeries);
+        for (int r = 0; r <= 14; ++r)
+            QTest::addRow("%d right", r) << r << scale[r];
     }
     void verdictForEachCount()
     {

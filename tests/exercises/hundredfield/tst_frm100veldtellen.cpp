@@ -3,6 +3,7 @@
 
 #include "exercises/hundredfield/frm100veldtellen.h"
 #include "support/harness.h"
+#include "support/verdicts.h"
 
 using namespace rbtest;
 using rb::rnd::forRange;
@@ -175,12 +176,8 @@ private slots:
         QTest::addColumn<int>("right");
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("verdict");
-        const QStringList scale{"vraag best even hulp ", "vraag best even hulp ", "vraag best even hulp ",
-                                "vraag best even hulp ", "vraag best even hulp ", "je moet nog wat oefenen ",
-                                "dat gaat al aardig",    "dat is goed",           "dat is prima",
-                                "dat is uitstekend",     "dat is super"};
         for (int r = 0; r <= 10; ++r)
-            QTest::addRow("%d right", r) << r << qMax(0, 2 * r - 3) << scale[r];
+            QTest::addRow("%d right", r) << r << qMax(0, 2 * r - 3) << verdictsOfTen()[r];
     }
     void series()
     {

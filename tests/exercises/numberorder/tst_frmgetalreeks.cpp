@@ -2,6 +2,7 @@
 
 #include "exercises/numberorder/frmgetalreeks.h"
 #include "support/harness.h"
+#include "support/verdicts.h"
 
 using namespace rbtest;
 using rb::rnd::forRange;
@@ -153,10 +154,7 @@ private slots:
     {
         QTest::addColumn<int>("right");
         QTest::addColumn<QString>("verdict");
-        const QStringList scale{"vraag best even hulp ",    "vraag best even hulp ", "vraag best even hulp ",
-                                "vraag best even hulp ",    "je moet nog wat oefenen ", "dat gaat al aardig",
-                                "dat is goed",              "dat is prima",          "dat is uitstekend",
-                                "dat is super"};
+        const QStringList scale = verdictsOf(9);
         for (int r = 0; r <= 9; ++r)
             QTest::addRow("%d right", r) << r << scale[r];
     }

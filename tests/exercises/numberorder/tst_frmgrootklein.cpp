@@ -2,6 +2,7 @@
 
 #include "exercises/numberorder/frmgrootklein.h"
 #include "support/harness.h"
+#include "support/verdicts.h"
 
 using namespace rbtest;
 using rb::rnd::forRange;
@@ -133,12 +134,8 @@ private slots:
     {
         QTest::addColumn<int>("right");
         QTest::addColumn<QString>("verdict");
-        const QStringList scale{"vraag best even hulp ", "vraag best even hulp ", "vraag best even hulp ",
-                                "vraag best even hulp ", "vraag best even hulp ", "je moet nog wat oefenen ",
-                                "dat gaat al aardig",    "dat is goed",           "dat is prima",
-                                "dat is uitstekend",     "dat is super"};
         for (int r = 0; r <= 10; ++r)
-            QTest::addRow("%d right", r) << r << scale[r];
+            QTest::addRow("%d right", r) << r << verdictsOfTen()[r];
     }
     void verdictForEachCount()
     {
