@@ -243,12 +243,7 @@ const QStringList &frmkiesbasis::switchableNames()
 
 const QList<QPair<QString, QString>> &frmkiesbasis::buttonTargets()
 {
-    static const QList<QPair<QString, QString>> targets = [] {
-        QList<QPair<QString, QString>> list;
-        for (const Board::ButtonPlace &b : kButtons)
-            list.append({QString::fromLatin1(b.name), QString::fromLatin1(b.target)});
-        return list;
-    }();
+    static const QList<QPair<QString, QString>> targets = targetsOf(kButtons);
     return targets;
 }
 
@@ -293,9 +288,7 @@ frmkiesbasis::frmkiesbasis() : Board(QStringLiteral("frmkiesbasis"))
     cmdstop = makeStop(360, 6600, 1215, 855);
     connect(cmdstop, &Button::clicked, this, &frmkiesbasis::cmdstop_Click);
 
-    QWidget *previous = cmdstop;
-    for (const Board::ButtonPlace &b : kButtons)
-        previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
+    makeExerciseButtons(kButtons, cmdstop, &frmkiesbasis::description);
     setSwitchable(switchableNames(), Switching::Hide);
     button(QStringLiteral("cmdweek"))->setToolTip(QStringLiteral("dagen"));
 

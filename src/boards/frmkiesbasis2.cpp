@@ -105,12 +105,7 @@ const QStringList &frmkiesbasis2::switchableNames()
 
 const QList<QPair<QString, QString>> &frmkiesbasis2::buttonTargets()
 {
-    static const QList<QPair<QString, QString>> targets = [] {
-        QList<QPair<QString, QString>> list;
-        for (const Board::ButtonPlace &b : kButtons)
-            list.append({QString::fromLatin1(b.name), QString::fromLatin1(b.target)});
-        return list;
-    }();
+    static const QList<QPair<QString, QString>> targets = targetsOf(kButtons);
     return targets;
 }
 
@@ -150,9 +145,7 @@ frmkiesbasis2::frmkiesbasis2() : Board(QStringLiteral("frmkiesbasis2"))
     cmdstop = makeStop(720, 6960, 1215, 735);
     connect(cmdstop, &Button::clicked, this, &frmkiesbasis2::cmdstop_Click);
 
-    QWidget *previous = cmdstop;
-    for (const Board::ButtonPlace &b : kButtons)
-        previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
+    makeExerciseButtons(kButtons, cmdstop, &frmkiesbasis2::description);
     setSwitchable(switchableNames(), Switching::Disable);
 
 }

@@ -6,6 +6,7 @@
 
 #include "app/frminfo.h"
 #include "common/rules/numbers.h"
+#include "common/ui/design.h"
 #include "common/ui/series.h"
 #include "support/answerboxes.h"
 #include "support/childprocess.h"
@@ -25,9 +26,9 @@ public:
     frmtestcijfers() : rb::Form(QStringLiteral("frmtestcijfers"))
     {
         setClientSize(4000, 3000);
-        txtAntwoord = make<rb::TextBox>(QStringLiteral("txtAntwoord"), 600, 600, 1200, 400);
-        lbluitslag = make<rb::Label>(QStringLiteral("lbluitslag"), 600, 1200, 2400, 400);
-        cmdstop = make<rb::Button>(QStringLiteral("cmdstop"), 600, 2000, 1200, 600);
+        txtAntwoord = rb::designBox(this, "txtAntwoord", {600, 600, 1200, 400}, {});
+        lbluitslag = rb::designLabel(this, "lbluitslag", {600, 1200, 2400, 400}, {});
+        cmdstop = rb::designButton(this, "cmdstop", {600, 2000, 1200, 600}, {});
         connect(txtAntwoord, &QLineEdit::returnPressed, this, [this] {
             const QString t = txtAntwoord->text();
             if (t.isEmpty() || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= '0' && c <= '9'; })) {
@@ -53,11 +54,11 @@ public:
     frmtestnul() : rb::Form(QStringLiteral("frmtestnul"))
     {
         setClientSize(4000, 3000);
-        txtinvul = make<rb::TextBox>(QStringLiteral("txtinvul"), 0, 600, 600, 1200, 400);
+        txtinvul = rb::designBox(this, {"txtinvul", 0}, {600, 600, 1200, 400}, {});
         txtinvul->setEnabled(false);
-        lblscore = make<rb::Label>(QStringLiteral("lblscore"), 600, 1200, 2400, 400);
-        cmdstart = make<rb::Button>(QStringLiteral("cmdstart"), 600, 2000, 1200, 600);
-        cmdcontrole = make<rb::Button>(QStringLiteral("cmdcontrole"), 2000, 2000, 1200, 600);
+        lblscore = rb::designLabel(this, "lblscore", {600, 1200, 2400, 400}, {});
+        cmdstart = rb::designButton(this, "cmdstart", {600, 2000, 1200, 600}, {});
+        cmdcontrole = rb::designButton(this, "cmdcontrole", {2000, 2000, 1200, 600}, {});
         connect(cmdstart, &rb::Button::clicked, this, [this] { txtinvul->setEnabled(true); });
         connect(cmdcontrole, &rb::Button::clicked, this, [this] {
             txtinvul->setText(rb::num::emptyAsZero(txtinvul->text()));
@@ -79,9 +80,9 @@ public:
     frmtestfout() : rb::Form(QStringLiteral("frmtestfout"))
     {
         setClientSize(4000, 3000);
-        txtuitkomst = make<rb::TextBox>(QStringLiteral("txtuitkomst"), 600, 600, 1200, 400);
-        lbluitkomst = make<rb::Label>(QStringLiteral("lbluitkomst"), 600, 1200, 2400, 400);
-        cmdcontrole = make<rb::Button>(QStringLiteral("cmdcontrole"), 600, 2000, 1200, 600);
+        txtuitkomst = rb::designBox(this, "txtuitkomst", {600, 600, 1200, 400}, {});
+        lbluitkomst = rb::designLabel(this, "lbluitkomst", {600, 1200, 2400, 400}, {});
+        cmdcontrole = rb::designButton(this, "cmdcontrole", {600, 2000, 1200, 600}, {});
         connect(cmdcontrole, &rb::Button::clicked, this,
                 [this] { lbluitkomst->setCaption(QString::number(txtuitkomst->text().toDouble() + 1)); });
     }

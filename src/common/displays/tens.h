@@ -1,8 +1,7 @@
 #pragma once
 // Tens and units drawn as the child sees them: a column of tens bars and a
-// row of unit cells under it. The small reward figures of the tens windows
-// (makeRewardPictures, toonbeloning) are reward pictures: see rewards.h,
-// included here for the windows that draw both.
+// row of unit cells under it. (The small reward figures of the tens windows
+// are reward pictures: see rewards.h.)
 //
 // Tens bars. A column of labels, one label per bar of ten, bar 0 at the top.
 // toontientallen(bars, n) shows every bar of the column: the top n orange
@@ -23,7 +22,6 @@
 // labels and still use the routines.
 
 #include "common/ui/controls.h"
-#include "common/ui/rewards.h"
 
 #include <QList>
 

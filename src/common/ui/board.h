@@ -7,6 +7,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
+
+#include <cstddef>
 
 namespace rb {
 
@@ -92,6 +95,23 @@ protected:
     // the button's description); the buttons take the tab order they are
     // made in, after `previous`.
     Button *makeExerciseButton(const ButtonPlace &place, const QString &description, QWidget *previous);
+    // Every button of a board's table so, each described by
+    // description(name), the first after `previous`.
+    template <std::size_t N, class Describe>
+    void makeExerciseButtons(const ButtonPlace (&places)[N], QWidget *previous, Describe description)
+    {
+        for (const ButtonPlace &b : places)
+            previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
+    }
+    // Each button of a board's table with the window it opens.
+    template <std::size_t N>
+    static QList<QPair<QString, QString>> targetsOf(const ButtonPlace (&places)[N])
+    {
+        QList<QPair<QString, QString>> list;
+        for (const ButtonPlace &b : places)
+            list.append({QString::fromLatin1(b.name), QString::fromLatin1(b.target)});
+        return list;
+    }
 
     // Writes text into the description panel on every move over the control.
     void describe(Button *control, const QString &text);

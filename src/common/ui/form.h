@@ -105,27 +105,6 @@ protected:
     // Tab order: the given controls in this order.
     static void setTabOrderList(std::initializer_list<QWidget *> order);
 
-    // Makes a control of type C with its design name, index and position
-    // (twips, within its container; the window when container is null).
-    // For the layer's own windows (board.cpp); an exercise window makes its
-    // controls with the design builders.
-    template <class C>
-    C *make(const QString &name, double left, double top, double width, double height,
-            QWidget *container = nullptr, int index = -1)
-    {
-        C *c = new C(container ? container : this);
-        nameControl(c, name, index);
-        c->setGeometry(twRect(left, top, width, height));
-        c->setFont(font());
-        return c;
-    }
-    template <class C>
-    C *make(const QString &name, int index, double left, double top, double width, double height,
-            QWidget *container = nullptr)
-    {
-        return make<C>(name, left, top, width, height, container, index);
-    }
-
     bool event(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

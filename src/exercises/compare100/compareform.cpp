@@ -1,6 +1,7 @@
 #include "exercises/compare100/compareform.h"
 
 #include "common/displays/tens.h"
+#include "common/ui/rewards.h"
 
 using namespace rb;
 using rb::compare::Relation;

@@ -8,6 +8,7 @@
 #include "common/rules/random.h"
 #include "common/ui/series.h"
 #include "common/displays/tens.h"
+#include "common/ui/rewards.h"
 
 using namespace rb;
 using rb::compare::Relation;

@@ -7,6 +7,7 @@
 #include "common/rules/random.h"
 #include "common/ui/series.h"
 #include "common/displays/tens.h"
+#include "common/ui/rewards.h"
 #include "common/rules/text.h"
 
 using namespace rb;

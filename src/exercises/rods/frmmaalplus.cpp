@@ -1,7 +1,6 @@
 #include "exercises/rods/frmmaalplus.h"
 
 #include "common/rules/numbers.h"
-#include "common/rules/random.h"
 #include "common/ui/fonts.h"
 #include "common/ui/program.h"
 #include "common/ui/series.h"
@@ -56,9 +55,7 @@ void frmmaalplus::buildButtons()
     txtaantal1 = designBox(this, "txtaantal1", {360, 7080, 975, 600},
                            BoxLook{white(), black(), designFont("Arial", 24), Qt::AlignHCenter});
     makeCheckButtons();
-    cmdfout = designButton(this, "cmdfout", {4680, 7080, 975, 615},
-                           ButtonLook{bgr(0x00C4C4FF), "imgvoet/imgvoetrood", {}, {}, "FOUT"});
-    cmdfout->hide();
+    makeFout();
     cmdfoutje = designButton(this, "cmdfoutje", {5760, 7080, 615, 615},
                              ButtonLook{buttonFace(), "imgoeifout/imgoeifout", {}, {}, "foutje"});
     makeStop();
@@ -79,12 +76,7 @@ void frmmaalplus::zetAntwoord(const QString &text) { txtaantal1->setText(text); 
 
 void frmmaalplus::cmdstart_Click()
 {
-    rnd::randomize();
-    laatstestaaf = rnd::range(9, 1);
-    maler = rnd::range(10, 1);
-    toonoptelling();
-    lblmaler->setCaption(num::str(maler));
-    kleurmaler();
+    legoefening();
     lblquotient->setCaption(num::str((laatstestaaf + 1) * maler));
     nummerveld();
     kleurtafel();
@@ -112,11 +104,9 @@ void frmmaalplus::cmdfoutje_Click() { wisvakknop(txtaantal1); }
 
 void frmmaalplus::cmdnieuw_Click()
 {
-    wisoefening(false);
     cmdstart->setVisible(true);
-    cmdnieuw->setVisible(false);
+    nieuweoefening(false);
     cmdstart->setFocus(Qt::OtherFocusReason);
-    cmdstop->setVisible(true);
 }
 
 void frmmaalplus::cmdstop_Click() { terugnaarbord(this, {}, ResetOrder::Before, QStringLiteral("frmkiesbasis2")); }

@@ -46,14 +46,7 @@ frmmaalplus2::frmmaalplus2() : TableRodForm(QStringLiteral("frmmaalplus2"), desi
 
 void frmmaalplus2::buildButtons()
 {
-    makeBand();
-    makeRow();
-    makeCheckButtons();
-    makeNieuw(9480, 7320);
-    makeStop();
-    cmdfout = designButton(this, "cmdfout", {4680, 6960, 975, 615},
-                           ButtonLook{bgr(0x00C4C4FF), "imgvoet/imgvoetrood", {}, {}, "FOUT"});
-    cmdfout->hide();
+    makeButtons();
     txtaantal1 = designBox(this, "txtaantal1", {3480, 6960, 975, 600},
                            BoxLook{white(), black(), designFont("Arial", 24), Qt::AlignHCenter});
     cmdfoutje = designButton(this, "cmdfoutje", {5760, 6960, 615, 615},
@@ -74,8 +67,6 @@ void frmmaalplus2::cmdfoutje_Click() { wisvakknop(txtaantal1); }
 
 void frmmaalplus2::cmdnieuw_Click()
 {
-    wisoefening(false);
-    cmdnieuw->setVisible(false);
-    cmdstop->setVisible(true);
+    nieuweoefening(false);
     vrijtafelknoppen();
 }

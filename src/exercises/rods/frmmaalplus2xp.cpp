@@ -88,14 +88,7 @@ void frmmaalplus2xp::buildEquation()
 
 void frmmaalplus2xp::buildButtons()
 {
-    makeBand();
-    makeRow();
-    makeCheckButtons();
-    makeNieuw(9480, 7320);
-    makeStop();
-    cmdfout = designButton(this, "cmdfout", {4680, 6960, 975, 615},
-                           ButtonLook{bgr(0x00C4C4FF), "imgvoet/imgvoetrood", {}, {}, "FOUT"});
-    cmdfout->hide();
+    makeButtons();
     cmdhelp = designButton(this, "cmdhelp", {5760, 6960, 615, 600}, ButtonLook{bgr(0x0084FFC1), "imgvraag/imgvraag"});
     cmdhelp->setAccessibleName(QStringLiteral("hulp"));
     cmdhelp->hide();
@@ -149,11 +142,9 @@ void frmmaalplus2xp::cmdhelp_Click()
 
 void frmmaalplus2xp::cmdnieuw_Click()
 {
-    wisoefening(true);
     lblhelp->setCaption(QString());
     lblhelp->setVisible(false);
     lblklik->setVisible(false);
-    cmdnieuw->setVisible(false);
-    cmdstop->setVisible(true);
+    nieuweoefening(true);
     vrijtafelknoppen();
 }

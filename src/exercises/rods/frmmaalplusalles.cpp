@@ -1,7 +1,6 @@
 #include "exercises/rods/frmmaalplusalles.h"
 
 #include "common/rules/numbers.h"
-#include "common/rules/random.h"
 #include "common/ui/program.h"
 #include "common/ui/series.h"
 
@@ -61,9 +60,7 @@ void frmmaalplusalles::buildDecoration() { makeRuler(white(), kWindow); }
 void frmmaalplusalles::buildButtons()
 {
     makeCheckButtons();
-    cmdfout = designButton(this, "cmdfout", {4680, 7080, 975, 615},
-                           ButtonLook{bgr(0x00C4C4FF), "imgvoet/imgvoetrood", {}, {}, "FOUT"});
-    cmdfout->hide();
+    makeFout();
     makeStop();
     cmdstart = designButton(this, "cmdstart", {8160, 7440, 1215, 615}, startLook(bgr(0x00FF00FF), "START"));
     makeNieuw(9480, 7440);
@@ -80,12 +77,7 @@ void frmmaalplusalles::zetAntwoord(const QString &text) { lbluitkomst->setCaptio
 
 void frmmaalplusalles::cmdstart_Click()
 {
-    rnd::randomize();
-    laatstestaaf = rnd::range(9, 1);
-    maler = rnd::range(10, 1);
-    toonoptelling();
-    lblmaler->setCaption(num::str(maler));
-    kleurmaler();
+    legoefening();
     lblquotient->setCaption(num::str(laatstestaaf + 1));
     nummerveld();
     wisnietproducten();
@@ -111,11 +103,9 @@ void frmmaalplusalles::toonfout()
 
 void frmmaalplusalles::cmdnieuw_Click()
 {
-    wisoefening(true);
     cmdstart->setVisible(true);
-    cmdnieuw->setVisible(false);
+    nieuweoefening(true);
     cmdstart->setFocus(Qt::OtherFocusReason);
-    cmdstop->setVisible(true);
 }
 
 void frmmaalplusalles::cmdstop_Click()

@@ -2,6 +2,7 @@
 
 #include "common/displays/rods.h"
 #include "common/rules/numbers.h"
+#include "common/rules/random.h"
 #include "common/rules/tables.h"
 #include "common/ui/fonts.h"
 
@@ -126,6 +127,13 @@ void RodForm::makeCheckButtons()
     connect(cmdcontrole, &Button::clicked, this, &RodForm::controleer);
 }
 
+void RodForm::makeFout()
+{
+    cmdfout = designButton(this, "cmdfout", {4680, m_layout.eqTop, 975, 615},
+                           ButtonLook{bgr(0x00C4C4FF), "imgvoet/imgvoetrood", {}, {}, "FOUT"});
+    cmdfout->hide();
+}
+
 void RodForm::makeNieuw(double left, double top)
 {
     cmdnieuw = designButton(this, "cmdnieuw", {left, top, 1215, 615},
@@ -165,6 +173,16 @@ void RodForm::toonoptelling()
     }
     for (int i = 0; i < k; ++i)
         lblplus[i]->setVisible(true);
+}
+
+void RodForm::legoefening(int table)
+{
+    rnd::randomize();
+    laatstestaaf = rnd::range(9, 1);
+    maler = table > 0 ? table : rnd::range(10, 1);
+    toonoptelling();
+    lblmaler->setCaption(num::str(maler));
+    kleurmaler();
 }
 
 void RodForm::kleurmaler()
@@ -266,6 +284,13 @@ void RodForm::wisoefening(bool emptyField)
         p->setVisible(false);
     imggoed->setVisible(false);
     zetAntwoord(QString());
+}
+
+void RodForm::nieuweoefening(bool emptyField)
+{
+    wisoefening(emptyField);
+    cmdnieuw->setVisible(false);
+    cmdstop->setVisible(true);
 }
 
 void RodForm::Form_Load() { centreer(); }

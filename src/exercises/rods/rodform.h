@@ -90,6 +90,10 @@ public:
     void kleurtafel();
     // Empties the 58 cells that are no table product.
     virtual void wisnietproducten();
+    // A new exercise: draws the number of rods (2..10) and, unless the table
+    // is given, the rod value (1..10), then lays out the rods, their sum and
+    // the rod value in its colour.
+    void legoefening(int table = 0);
 
     // What the child answered (a box's text or a label's caption).
     virtual QString antwoord() const = 0;
@@ -109,8 +113,10 @@ protected:
     virtual void buildEquation() {}
     virtual void buildDecoration() {}
     virtual void buildButtons() = 0;
-    // The green paw, CONTROLE, and the red one, FOUT, at their shared place.
+    // The green paw, CONTROLE, and the red one, FOUT (hidden), at the place
+    // they share.
     void makeCheckButtons();
+    void makeFout();
     void makeNieuw(double left, double top);
     void makeStop();
     // The ruler over the sum row: a line, ten ticks and "1", "5", "10".
@@ -133,6 +139,8 @@ protected:
     // NIEUW's clearing: rods, sum, t and n, the field grey (its captions
     // emptied too when asked), paws and tick, the answer.
     void wisoefening(bool emptyField);
+    // NIEUW: the exercise cleared, NIEUW gone, STOP back.
+    void nieuweoefening(bool emptyField);
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -1,12 +1,21 @@
 #include "exercises/rods/tablerodform.h"
 
 #include "common/rules/numbers.h"
-#include "common/rules/random.h"
 #include "common/ui/series.h"
 
 using namespace rb;
 
 Button *TableRodForm::tafelknop(int k) const { return k >= 2 && k <= 10 ? cmdx[k - 2] : nullptr; }
+
+void TableRodForm::makeButtons()
+{
+    makeBand();
+    makeRow();
+    makeCheckButtons();
+    makeNieuw(9480, 7320);
+    makeStop();
+    makeFout();
+}
 
 void TableRodForm::makeRow()
 {
@@ -60,12 +69,7 @@ void TableRodForm::cmdx_Click(int k)
     tafelknop(k)->setVisible(true);
     blokkeertafelknoppen();
 
-    rnd::randomize();
-    laatstestaaf = rnd::range(9, 1);
-    maler = k;
-    toonoptelling();
-    lblmaler->setCaption(num::str(maler));
-    kleurmaler();
+    legoefening(k);
     lblquotient->setCaption(num::str(laatstestaaf + 1));
     nummerveld();
     tafelgekozen();

@@ -30,7 +30,9 @@ public:
 protected:
     using RodForm::RodForm;
 
-    // The row and its band, to be made among the window's buttons and panels.
+    // The band and the row on it, CONTROLE, NIEUW, STOP and FOUT: the
+    // buttons the two windows share, made first among their buttons.
+    void makeButtons();
     void makeRow();
     void makeBand();
     // The window's own step of a table button, after the field is numbered.

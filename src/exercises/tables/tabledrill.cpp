@@ -4,6 +4,7 @@
 #include "common/rules/random.h"
 #include "common/ui/design.h"
 #include "common/ui/fonts.h"
+#include "common/ui/rewards.h"
 #include "common/ui/series.h"
 
 using namespace rb;
@@ -57,12 +58,12 @@ void TableDrillForm::makeTableButtons(const QString &sign, double top1, double t
 
 void TableDrillForm::makeRewards(const QPoint (&at)[20])
 {
-    for (int i = 0; i < 20; ++i) {
-        Picture *p = designPicture(this, {"imgspace", i}, {double(at[i].x()), double(at[i].y()), 480, 480},
-                                   QStringLiteral("imgspace/imgspace%1").arg(i));
-        p->hide();
-        imgspace.append(p);
-    }
+    // Reward i shows space picture i.
+    QList<RewardPlace> places;
+    for (int i = 0; i < 20; ++i)
+        places.append({double(at[i].x()), double(at[i].y()), i});
+    imgspace = designRewards(this, QStringLiteral("imgspace"), places,
+                             [](int i) { return QStringLiteral("imgspace/imgspace%1").arg(i); });
 }
 
 void TableDrillForm::makeStop(double left)

@@ -31,23 +31,13 @@
 #include "exercises/drills/train60.h"
 #include "exercises/drills/train70.h"
 #include "exercises/drills/train80.h"
+#include "support/draws.h"
 #include "support/harness.h"
 
 using namespace drills;
 using rb::rnd::forRange;
 
 namespace {
-
-// Scripted draws for the duration of a test.
-struct Script
-{
-    explicit Script(QList<double> values)
-        : previous(rb::rnd::install(std::make_unique<rb::ScriptedRandom>(std::move(values))))
-    {
-    }
-    ~Script() { rb::rnd::install(std::move(previous)); }
-    std::unique_ptr<rb::RandomSource> previous;
-};
 
 Description describe(const QString &drill)
 {
@@ -72,7 +62,7 @@ Description describe(const QString &drill)
 // (count, low) each.
 Problem posed(const Description &d, Draw first, Draw second, int a, int b)
 {
-    Script s({forRange(a, first.count, first.low), forRange(b, second.count, second.low)});
+    rbtest::ScriptedDraws s({forRange(a, first.count, first.low), forRange(b, second.count, second.low)});
     int carry = 0;
     return d.next(carry);
 }
@@ -124,7 +114,7 @@ private slots:
         for (int a = low1; a < low1 + count1; ++a)
             for (int b = low2; b < low2 + count2; ++b)
                 draws << forRange(a, count1, low1) << forRange(b, count2, low2);
-        Script s(draws);
+        rbtest::ScriptedDraws s(draws);
         int zeros1 = 0, zeros2 = 0, ones2 = 0, near = 0, above = 0;
         int carry = 0;
         for (int i = 0; i < count1 * count2; ++i) {
@@ -187,7 +177,7 @@ private slots:
         for (int a = 1; a <= firstCount; ++a)
             for (int b = 1; b <= secondCount; ++b)
                 draws << forRange(a, firstCount, 1) << forRange(b, secondCount, 1);
-        Script s(draws);
+        rbtest::ScriptedDraws s(draws);
         const Description d = describe(drill);
         int carry = 0, n = 0, counted[5] = {};
         for (int a = 1; a <= firstCount; ++a)
@@ -234,7 +224,7 @@ private slots:
         for (int a = 0; a < count1; ++a)
             for (int b = 0; b < count2; ++b)
                 draws << forRange(a, count1, 0) << forRange(b, count2, 0);
-        Script s(draws);
+        rbtest::ScriptedDraws s(draws);
         const Description d = describe(drill);
         int carry = 0, changed = 0, lastStep = 0;
         QSet<int> sums;
@@ -436,7 +426,7 @@ private slots:
     // TE + T: the ten runs 20, 30, 40, 10 and round again, whatever comes.
     void theTenOfTePlusT()
     {
-        Script s({});
+        rbtest::ScriptedDraws s({});
         int ten = teltien::description().carryAtLoad;
         QCOMPARE(ten, 10);
         QList<int> tens;
