@@ -1,5 +1,7 @@
 #include "support/verdicts.h"
 
+#include <QTest>
+
 namespace rbtest {
 
 const QStringList &verdictsOfTen()
@@ -17,6 +19,15 @@ QStringList verdictsOf(int length)
     for (int right = 0; right <= length; ++right)
         scale.append(verdictsOfTen()[qMax(0, 10 - (length - right))]);
     return scale;
+}
+
+void addVerdictRows(int length, int mostRight)
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("verdict");
+    const QStringList scale = verdictsOf(length);
+    for (int r = 0; r <= (mostRight < 0 ? length : mostRight); ++r)
+        QTest::addRow("%d right", r) << r << scale[r];
 }
 
 } // namespace rbtest

@@ -15,4 +15,10 @@ const QStringList &verdictsOfTen();
 // wrong as none right.
 QStringList verdictsOf(int length);
 
+// The rows of a test's verdict table: the columns "right" (int) and
+// "verdict" (QString), one row "<r> right" for every count r of right
+// answers from 0 to mostRight (the series length when left out) in a series
+// of `length`.
+void addVerdictRows(int length = 10, int mostRight = -1);
+
 } // namespace rbtest

@@ -107,12 +107,8 @@ private slots:
 
     void verdictForEachCount_data()
     {
-        QTest::addColumn<int>("right");
-        QTest::addColumn<QString>("verdict");
         // The scale is fifteen long; the block has fourteen boxes.
-        const QStringList scale = verdictsOf(Frm100veldrijen::kSeries);
-        for (int r = 0; r <= 14; ++r)
-            QTest::addRow("%d right", r) << r << scale[r];
+        addVerdictRows(Frm100veldrijen::kSeries, 14);
     }
     void verdictForEachCount()
     {

@@ -152,11 +152,7 @@ private slots:
 
     void verdictForEachCount_data()
     {
-        QTest::addColumn<int>("right");
-        QTest::addColumn<QString>("verdict");
-        const QStringList scale = verdictsOf(9);
-        for (int r = 0; r <= 9; ++r)
-            QTest::addRow("%d right", r) << r << scale[r];
+        addVerdictRows(9);
     }
     void verdictForEachCount()
     {

@@ -132,10 +132,7 @@ private slots:
 
     void verdictForEachCount_data()
     {
-        QTest::addColumn<int>("right");
-        QTest::addColumn<QString>("verdict");
-        for (int r = 0; r <= 10; ++r)
-            QTest::addRow("%d right", r) << r << verdictsOfTen()[r];
+        addVerdictRows();
     }
     void verdictForEachCount()
     {
