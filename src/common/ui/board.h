@@ -95,10 +95,11 @@ protected:
     // the button's description); the buttons take the tab order they are
     // made in, after `previous`.
     Button *makeExerciseButton(const ButtonPlace &place, const QString &description, QWidget *previous);
-    // Every button of a board's table so, each described by
-    // description(name), the first after `previous`.
-    template <std::size_t N, class Describe>
-    void makeExerciseButtons(const ButtonPlace (&places)[N], QWidget *previous, Describe description)
+    // Makes every button of a board's table in this way, in the table's
+    // order after `previous`, each described by description(its name).
+    template <std::size_t N>
+    void makeExerciseButtons(const ButtonPlace (&places)[N], QWidget *previous,
+                             QString (*description)(const QString &button))
     {
         for (const ButtonPlace &b : places)
             previous = makeExerciseButton(b, description(QString::fromLatin1(b.name)), previous);
