@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Besides the build: an X server, a window manager and the tools that drive
 # and read them, for the test of the program on a real desktop.
-bash scripts/deps.sh xvfb openbox xdotool x11-utils wmctrl
+bash scripts/deps.sh xvfb openbox metacity xdotool x11-utils wmctrl
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DREKENBORD_SANITIZE=ON -DREKENBORD_TESTS=ON -DREKENBORD_TOOLS=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen

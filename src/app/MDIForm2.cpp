@@ -63,15 +63,3 @@ void MDIForm2::closeEvent(QCloseEvent *event)
     event->accept();
     program().end();
 }
-
-void MDIForm2::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isEnabled() || !isMinimized())
-        return;
-    // A disabled main window stays as it is: minimising it would take the
-    // board or exercise it owns off the screen with it.
-    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
-    QMetaObject::invokeMethod(
-        this, [this, before] { setWindowState(before & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
-}

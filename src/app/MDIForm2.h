@@ -1,7 +1,8 @@
 #pragma once
 // The main window: opens maximised, carries the menu "OPENEN " with "&Basis"
 // and holds the introduction panel and the closing screen in its inner area.
-// It is disabled whenever a choice board or an exercise is on the screen.
+// It is disabled whenever a choice board or an exercise is on the screen (see
+// rb::MainWindow for what a disabled main window does).
 
 #include "common/ui/program.h"
 
@@ -23,7 +24,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *m_inner = nullptr;

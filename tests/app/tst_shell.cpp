@@ -5,6 +5,8 @@
 #include "app/frminfo.h"
 #include "common/rules/numbers.h"
 #include "common/ui/pictures.h"
+#include "exercises/splitting/frmsplits.h"
+#include "support/drills.h"
 #include "support/harness.h"
 
 #include <QCloseEvent>
@@ -37,6 +39,64 @@ frminfo *openClosingScreen(ProgramFixture &f)
     click(ctl(&board, "cmdstop"));
     return static_cast<frminfo *>(f.program().existing("frminfo"));
 }
+
+// Counts the times a window is made the active window.
+class ActivationCount : public QObject
+{
+public:
+    explicit ActivationCount(QWidget *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::WindowActivate ? 1 : 0;
+        return false;
+    }
+};
+
+// A road to a window the child works in while the main window is disabled,
+// and what the child types there (nothing where the focus is on a button).
+struct KeyboardRoad
+{
+    const char *name;
+    rb::Form *(*open)(ProgramFixture &f);
+    const char *typed;
+};
+
+const KeyboardRoad kKeyboardRoads[] = {
+    {"the first board", [](ProgramFixture &f) { return &f.openFirstBoard(); }, ""},
+    {"the split table, practising",
+     [](ProgramFixture &f) -> rb::Form * {
+         auto *w = openExercise<frmsplits>(f, QStringLiteral("cmdsplits"));
+         click(w->cmdoefen);
+         click(w->cmdstartoef);
+         click(w->optoef[5]);
+         return w;
+     },
+     "4"},
+    {"the drill menu above the chooser",
+     [](ProgramFixture &f) -> rb::Form * {
+         click(openChooser(f)->cmdplus);
+         return f.program().existing(QStringLiteral("frmbasis"));
+     },
+     ""},
+    {"the chooser, clicked beneath the menu",
+     [](ProgramFixture &f) -> rb::Form * {
+         frmSplash *chooser = openChooser(f);
+         click(chooser->cmdplus);
+         chooser->activateWindow(); // as a window manager does on a click
+         return chooser;
+     },
+     ""},
+    {"a drill after START",
+     [](ProgramFixture &f) -> rb::Form * {
+         drills::DrillWindow *w = openDrill(f, true, QStringLiteral("Cmd20"), QStringLiteral("train20"));
+         click(w->cmdstart);
+         return w;
+     },
+     "0"}, // no problem of TOT 20 has the answer 0
+};
 
 } // namespace
 
@@ -338,6 +398,108 @@ private slots:
         QApplication::sendEvent(main, &again);
         QVERIFY(again.isAccepted());
         QCOMPARE(f.endCount(), 1);
+    }
+
+    // A click on the disabled main window (or Alt+Tab, a taskbar) makes the
+    // window manager activate it: it hands the keyboard straight back to the
+    // window on top, to the control that had the focus, and what the child
+    // types goes on where it was.
+    void theDisabledMainWindowHandsTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("road");
+        for (int i = 0; i < int(std::size(kKeyboardRoads)); ++i)
+            QTest::newRow(kKeyboardRoads[i].name) << i;
+    }
+    void theDisabledMainWindowHandsTheKeyboardBack()
+    {
+        QFETCH(int, road);
+        const KeyboardRoad &r = kKeyboardRoads[road];
+        ProgramFixture f;
+        rb::Form *top = r.open(f);
+        QVERIFY(top && top->isVisible());
+        QMainWindow *main = f.program().mainWindow();
+        QVERIFY(!main->isEnabled());
+        QTRY_VERIFY(top->isActiveWindow());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && top->isAncestorOf(focus));
+        const QString typed = QString::fromLatin1(r.typed);
+        auto *box = qobject_cast<QLineEdit *>(focus);
+        QCOMPARE(bool(box), !typed.isEmpty());
+        QTest::keyClicks(nullptr, typed); // to whatever has the keyboard
+
+        ActivationCount mainActivated(main);
+        main->activateWindow();
+        QTRY_VERIFY(mainActivated.count > 0);
+        QTRY_VERIFY(top->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY(top->isVisible());
+        if (box) {
+            QCOMPARE(box->text(), typed);
+            QCOMPARE(box->cursorPosition(), typed.size());
+            QTest::keyClicks(nullptr, QStringLiteral("0"));
+            QCOMPARE(box->text(), typed + QStringLiteral("0"));
+        }
+    }
+
+    // A message box waiting for the child's OK gets the keyboard back, not
+    // the window beneath it.
+    void aMessageBoxGetsTheKeyboardBack()
+    {
+        ProgramFixture f;
+        drills::DrillWindow *drill = openDrill(f, true, QStringLiteral("Cmd20"), QStringLiteral("train20"));
+        click(drill->cmdstart);
+        QTRY_VERIFY(drill->isActiveWindow());
+        QMainWindow *main = f.program().mainWindow();
+        bool handedBack = false;
+        MessageBoxes boxes([&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (handedBack || !box)
+                return;
+            handedBack = true;
+            main->activateWindow();
+            QTRY_VERIFY(main->isActiveWindow() || box->isActiveWindow());
+            QTRY_VERIFY(box->isActiveWindow());
+        });
+        QTest::keyClicks(nullptr, QStringLiteral("a"));
+        QVERIFY(handedBack);
+        QCOMPARE(boxes.seen.size(), 1);
+        // Where the keyboard goes once the box is answered is the window
+        // manager's choice; the drill's answer box keeps the focus within it.
+        QVERIFY(drill->isVisible());
+        QCOMPARE(drill->focusWidget(), drill->txtAntwoord);
+    }
+
+    // A minimised exercise comes straight back with the keyboard, also where
+    // the window manager gave it to the main window meanwhile.
+    void aMinimisedExerciseComesBackWithTheKeyboard()
+    {
+        ProgramFixture f;
+        auto *w = openExercise<frmsplits>(f, QStringLiteral("cmdsplits"));
+        click(w->cmdoefen);
+        click(w->cmdstartoef);
+        click(w->optoef[5]);
+        QTRY_VERIFY(w->isActiveWindow());
+        QTest::keyClicks(nullptr, QStringLiteral("4"));
+        w->setWindowState(w->windowState() | Qt::WindowMinimized);
+        f.program().mainWindow()->activateWindow();
+        QTRY_VERIFY(!w->isMinimized());
+        QTRY_VERIFY(w->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), w->txtantwoord[0]);
+        QTest::keyClicks(nullptr, QStringLiteral("2"));
+        QCOMPARE(w->txtantwoord[0]->text(), QStringLiteral("42"));
+    }
+
+    // The enabled main window (the introduction) keeps the keyboard.
+    void theEnabledMainWindowKeepsTheKeyboard()
+    {
+        ProgramFixture f;
+        QMainWindow *main = f.program().mainWindow();
+        QVERIFY(main->isEnabled());
+        main->activateWindow();
+        QTRY_VERIFY(main->isActiveWindow());
+        QTest::qWait(50);
+        QVERIFY(main->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), ctl(f.program().existing("frmmecenaat1"), "cmdkombinnen"));
     }
 };
 

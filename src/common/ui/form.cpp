@@ -64,13 +64,25 @@ bool Form::event(QEvent *event)
 {
     if (event->type() == QEvent::WinIdChange)
         keepAboveMainWindow();
+    if (event->type() == QEvent::WindowActivate && Program::exists())
+        Program::current().cameOnTop(this);
     if (event->type() == QEvent::WindowStateChange && m_kind == Kind::TopLevel && isMinimized()) {
         // Some window managers offer minimise whatever the frame asks for:
         // a minimised window would leave the child before the disabled main
-        // window, so it comes straight back.
+        // window, so it comes straight back, and the window the child works
+        // in comes back with the keyboard (the window manager gave it to
+        // another window meanwhile).
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
         QMetaObject::invokeMethod(
-            this, [this, before] { setWindowState(before & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+            this,
+            [this, before] {
+                setWindowState(before & ~Qt::WindowMinimized);
+                if (isVisible() && Program::exists() && Program::current().topForm() == this) {
+                    raise();
+                    activateWindow();
+                }
+            },
+            Qt::QueuedConnection);
     }
     if (event->type() == QEvent::Move && !m_frameless && frameKnown()) {
         rememberFrame(frameGeometry(), geometry());
@@ -132,8 +144,10 @@ void Form::showForm()
             w = w->nextInFocusChain();
         }
     }
-    if (Program::exists())
+    if (Program::exists()) {
         Program::current().setActiveForm(this);
+        Program::current().cameOnTop(this);
+    }
     if (wasHidden || !wasActive)
         Form_Activate();
 }

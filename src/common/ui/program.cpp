@@ -3,9 +3,9 @@
 #include "common/ui/accessible.h"
 #include "common/ui/timer.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 
 namespace rb {
 
@@ -80,6 +80,61 @@ void Program::start()
         m_main->setGeometry(screen->availableGeometry());
     m_main->showMaximized();
     m_main->MDIForm_Load();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (isEnabled())
+        return;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // A disabled window takes no typing: left active, it would swallow
+        // every key the child types into the exercise beside it (the clock
+        // of a drill running on meanwhile). The window manager has finished
+        // activating it once this event is handled, so the hand-back waits
+        // until then.
+        QMetaObject::invokeMethod(this, &MainWindow::handBackKeyboard, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        // Minimising the main window would take the board or exercise it
+        // owns off the screen with it.
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+        QMetaObject::invokeMethod(
+            this, [this, before] { setWindowState(before & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::handBackKeyboard()
+{
+    if (isEnabled() || !isActiveWindow() || !Program::exists())
+        return;
+    // A message box waiting for the child's OK comes first; else the window
+    // on top. Activating a window gives the focus back to the control that
+    // had it, its text and cursor untouched.
+    QWidget *target = QApplication::activeModalWidget();
+    if (!target)
+        target = Program::current().topForm();
+    if (!target || !target->isVisible())
+        return;
+    target->raise();
+    target->activateWindow();
+}
+
+Form *Program::topForm() const
+{
+    for (auto it = m_stacking.crbegin(); it != m_stacking.crend(); ++it)
+        if (*it && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+void Program::cameOnTop(Form *f)
+{
+    if (!f || f->kind() != Form::Kind::TopLevel)
+        return;
+    m_stacking.removeAll(f);
+    m_stacking.removeAll(nullptr);
+    m_stacking.append(f);
 }
 
 void Program::setMainEnabled(bool enabled)

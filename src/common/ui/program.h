@@ -19,6 +19,13 @@ namespace rb {
 
 // The main window: a parent window whose inner area holds the two child
 // windows of the program.
+//
+// While a board or an exercise is in use the main window is disabled, and a
+// disabled main window stays as it is: it is not minimised, and it never
+// keeps the keyboard. A window manager makes it the active window when the
+// child clicks it beside the exercise (or on Alt+Tab, a taskbar click, a
+// minimised window); it then hands the keyboard straight back to the window
+// the child works in, with the focus on the control that had it.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -27,6 +34,12 @@ public:
     virtual QWidget *innerArea() = 0;
     // The main window's load step, run once when the program starts.
     virtual void MDIForm_Load() = 0;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void handBackKeyboard();
 };
 
 class Program : public QObject
@@ -74,6 +87,14 @@ public:
     Form *activeForm() const { return m_active; }
     void setActiveForm(Form *f) { m_active = f; }
 
+    // The window the child works in: the top-most of the visible top-level
+    // windows, that is the one shown or given the keyboard last; null when
+    // none is on the screen.
+    Form *topForm() const;
+    // A top-level window was shown, or the window manager gave it the
+    // keyboard: it is on top of the others now.
+    void cameOnTop(Form *f);
+
     // Ends the program: stops every timer, hides every window and runs the end
     // hook (by default: leave the event loop).
     void end();
@@ -92,6 +113,7 @@ private:
     QPointer<MainWindow> m_main;
     std::map<QString, QPointer<Form>> m_forms;
     QPointer<Form> m_active;
+    QList<QPointer<Form>> m_stacking; // the top-level windows, lowest first
     bool m_ended = false;
     std::function<void()> m_endHook;
 };
