@@ -5,13 +5,18 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 namespace rb {
 
 namespace {
 Program *g_current = nullptr;
-}
+// How often, and how many milliseconds apart, the disabled main window asks
+// for the keyboard to go back to the child's window.
+constexpr int kHandBackTries = 10;
+constexpr int kHandBackRetry = 100;
+} // namespace
 
 std::map<QString, Program::FormFactory> &Program::factories()
 {
@@ -93,7 +98,8 @@ void MainWindow::changeEvent(QEvent *event)
         // of a drill running on meanwhile). The window manager has finished
         // activating it once this event is handled, so the hand-back waits
         // until then.
-        QMetaObject::invokeMethod(this, &MainWindow::handBackKeyboard, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { handBackKeyboard(kHandBackTries); }, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         // Minimising the main window would take the board or exercise it
@@ -104,9 +110,9 @@ void MainWindow::changeEvent(QEvent *event)
     }
 }
 
-void MainWindow::handBackKeyboard()
+void MainWindow::handBackKeyboard(int triesLeft)
 {
-    if (isEnabled() || !isActiveWindow() || !Program::exists())
+    if (isEnabled() || !Program::exists())
         return;
     // A message box waiting for the child's OK comes first; else the window
     // on top. Activating a window gives the focus back to the control that
@@ -116,8 +122,22 @@ void MainWindow::handBackKeyboard()
         target = Program::current().topForm();
     if (!target || !target->isVisible())
         return;
-    target->raise();
-    target->activateWindow();
+    // A window manager may refuse an activation that a program asks for: one
+    // that guards against windows stealing the focus does so when the click
+    // that made the main window active reaches the program after the
+    // activation did, so that the request looks older than the click; one
+    // busy restoring a minimised window may give the main window the focus
+    // once more after the program saw the child's window get it. So the
+    // program asks again while the main window is active, and, the last
+    // time, also where it sees the child's window active already: asked for
+    // the window it has made active, a window manager does nothing.
+    const bool last = triesLeft <= 1;
+    if (isActiveWindow() || (last && QApplication::activeWindow() == target)) {
+        target->raise();
+        target->activateWindow();
+    }
+    if (!last)
+        QTimer::singleShot(kHandBackRetry, this, [this, triesLeft] { handBackKeyboard(triesLeft - 1); });
 }
 
 Form *Program::topForm() const

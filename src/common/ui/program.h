@@ -39,7 +39,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void handBackKeyboard();
+    // Hands the keyboard back; asks again, up to `triesLeft` times, while a
+    // window manager keeps the main window active.
+    void handBackKeyboard(int triesLeft);
 };
 
 class Program : public QObject
