@@ -24,8 +24,9 @@ case $wm in
   icewm) wm_command=(icewm) ;;
   *) echo "desktop: unknown window manager $wm"; exit 2 ;;
 esac
-for tool in Xvfb "$wm" xdotool xprop xwininfo wmctrl; do
-  command -v "$tool" >/dev/null || { echo "desktop: $tool is missing (the test command installs it)"; exit 1; }
+for tool in Xvfb "$wm" "${wm_command[0]}" xdotool xprop xwininfo wmctrl; do
+  command -v "$tool" >/dev/null ||
+    { echo "desktop: $tool is missing (the test command installs it for openbox and metacity)"; exit 1; }
 done
 
 work=$(mktemp -d)

@@ -33,6 +33,19 @@ Form::Form(const QString &formName, Kind kind)
     QWidget::hide();
 }
 
+void undoMinimise(QWidget *window, const QWindowStateChangeEvent *event, std::function<void()> then)
+{
+    const Qt::WindowStates before = event->oldState();
+    QMetaObject::invokeMethod(
+        window,
+        [window, before, then = std::move(then)] {
+            window->setWindowState(before & ~Qt::WindowMinimized);
+            if (then)
+                then();
+        },
+        Qt::QueuedConnection);
+}
+
 Qt::WindowFlags Form::topLevelFlags(bool titleBar)
 {
     // A dialog-type window: the type under which window systems honour an
@@ -72,17 +85,12 @@ bool Form::event(QEvent *event)
         // window, so it comes straight back, and the window the child works
         // in comes back with the keyboard (the window manager gave it to
         // another window meanwhile).
-        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
-        QMetaObject::invokeMethod(
-            this,
-            [this, before] {
-                setWindowState(before & ~Qt::WindowMinimized);
-                if (isVisible() && Program::exists() && Program::current().topForm() == this) {
-                    raise();
-                    activateWindow();
-                }
-            },
-            Qt::QueuedConnection);
+        undoMinimise(this, static_cast<QWindowStateChangeEvent *>(event), [this] {
+            if (isVisible() && Program::exists() && Program::current().topForm() == this) {
+                raise();
+                activateWindow();
+            }
+        });
     }
     if (event->type() == QEvent::Move && !m_frameless && frameKnown()) {
         rememberFrame(frameGeometry(), geometry());

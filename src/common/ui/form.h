@@ -28,8 +28,17 @@
 #include "common/ui/units.h"
 
 #include <QWidget>
+#include <functional>
+
+class QWindowStateChangeEvent;
 
 namespace rb {
+
+// Undoes a minimise of a window that must stay on the screen (some window
+// managers offer minimise whatever the frame asks for): once the change the
+// event tells of is done, the window gets its state from before back, then
+// `then` runs.
+void undoMinimise(QWidget *window, const QWindowStateChangeEvent *event, std::function<void()> then = {});
 
 class Form : public QWidget
 {

@@ -104,9 +104,7 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         // Minimising the main window would take the board or exercise it
         // owns off the screen with it.
-        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
-        QMetaObject::invokeMethod(
-            this, [this, before] { setWindowState(before & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+        undoMinimise(this, static_cast<QWindowStateChangeEvent *>(event));
     }
 }
 
